@@ -1,0 +1,104 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+using SoundId = int;
+inline constexpr SoundId no_sound = -1;
+inline constexpr int sample_rate = 48000;
+
+enum class Wave { square, triangle, saw, sine, noise };
+
+// One voice of a synthesised sound: a tone (or noise) with a pitch slide and an envelope.
+struct Tone {
+  Wave wave = Wave::square;
+  double start = 0;            // seconds from the start of the sound
+  double freq = 440;           // Hz at the start
+  double freq_end = 0;         // Hz at the end (0: no slide)
+  double attack = 0.005, sustain = 0.1, decay = 0.05;  // seconds
+  double volume = 0.5;         // 0..1, before the sound's own volume
+  double duty = 0.5;           // square waves
+  double vibrato_rate = 0, vibrato_depth = 0;  // Hz, and fraction of the frequency
+};
+
+// A sound as a few parameters: voices that sound together or one after another.
+struct SoundSpec {
+  std::vector<Tone> tones;
+  double volume = 0.5;  // peak about -6 dBFS at 0.5
+  int max_copies = 4;   // a new copy beyond this replaces the oldest
+};
+
+// Turns a sound's parameters into mono samples at 48 kHz, with a short fade at both ends.
+std::vector<float> synthesise(const SoundSpec& spec);
+
+using SoundMaker = std::function<SoundSpec()>;
+
+// Every sound of the game by name, synthesised on first use and cached.
+class SoundBank {
+ public:
+  SoundId define(std::string name, SoundMaker maker);
+  SoundId find(std::string_view name) const;
+  const std::string& name(SoundId id) const;
+  int size() const { return int(entries_.size()); }
+  // The samples, made the first time (thread-safe to hold once returned).
+  std::shared_ptr<const std::vector<float>> samples(SoundId id);
+  int max_copies(SoundId id);
+
+ private:
+  struct Entry {
+    std::string name;
+    SoundMaker maker;
+    int max_copies = 4;
+    std::shared_ptr<const std::vector<float>> built;
+  };
+  std::vector<Entry> entries_;
+  std::unordered_map<std::string, SoundId> by_name_;
+};
+
+// Plays sounds. The game thread plays and stops; the platform's audio thread mixes.
+// Headless (no output) it mixes nothing and only records what was played.
+class Mixer {
+ public:
+  explicit Mixer(SoundBank& bank) : bank_(bank) {}
+
+  void set_output(bool on);  // the platform turns it on when an audio device is open
+  void play(SoundId id, bool loop = false);
+  void stop(SoundId id);     // every copy of it
+  void stop_all();
+  bool playing(SoundId id) const;
+  void set_volume(double v);
+
+  // What was played since the record was last cleared, in order.
+  const std::vector<SoundId>& played() const { return played_; }
+  void clear_played() { played_.clear(); }
+
+  // Adds `frames` stereo frames (interleaved left, right) into `out`, which it clears.
+  void mix(float* out, int frames);
+
+  static constexpr int max_voices = 32;
+
+ private:
+  struct Voice {
+    SoundId id;
+    std::shared_ptr<const std::vector<float>> samples;
+    size_t pos = 0;
+    bool loop = false;
+    uint64_t serial = 0;
+  };
+  SoundBank& bank_;
+  mutable std::mutex mutex_;
+  std::vector<Voice> voices_;
+  std::vector<SoundId> played_;
+  bool output_ = false;
+  double volume_ = 1;
+  uint64_t serial_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,67 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/image.h"
+
+namespace engine {
+
+using SpriteId = int;
+inline constexpr SpriteId no_sprite = -1;
+
+struct Box {
+  int left = 0, top = 0, right = -1, bottom = -1;  // inclusive; right < left means empty
+  bool empty() const { return right < left || bottom < top; }
+};
+
+// What a sprite painter returns: the frames (all the same size) and the origin.
+struct SpriteFrames {
+  std::vector<Image> frames;
+  int origin_x = 0, origin_y = 0;
+  bool precise = false;  // collide by opaque pixels per frame instead of the box
+};
+
+// A built sprite with its collision mask.
+struct Sprite {
+  std::string name;
+  std::vector<Image> frames;
+  int width = 0, height = 0;
+  int origin_x = 0, origin_y = 0;
+  bool precise = false;
+  Box box;                                  // opaque pixels over all frames, sprite-local
+  std::vector<std::vector<bool>> opaque;    // per frame, only when precise
+
+  int frame_count() const { return int(frames.size()); }
+  // True where frame f is solid at sprite-local pixel (px, py) for collisions.
+  bool solid_at(int frame, int px, int py) const;
+};
+
+using SpritePainter = std::function<SpriteFrames()>;
+
+// Every sprite of the game by name. Sprites are defined at start-up with a painter and
+// drawn on first use, then cached.
+class SpriteBank {
+ public:
+  SpriteId define(std::string name, SpritePainter painter);
+  SpriteId find(std::string_view name) const;  // no_sprite when unknown
+  bool known(std::string_view name) const { return find(name) != no_sprite; }
+  const std::string& name(SpriteId id) const;
+  const Sprite& get(SpriteId id);  // paints the sprite the first time
+  int frame_count(SpriteId id) { return get(id).frame_count(); }
+  int size() const { return int(entries_.size()); }
+
+ private:
+  struct Entry {
+    std::string name;
+    SpritePainter painter;
+    std::unique_ptr<Sprite> built;
+  };
+  std::vector<Entry> entries_;
+  std::unordered_map<std::string, SpriteId> by_name_;
+};
+
+}  // namespace engine
