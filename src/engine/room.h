@@ -1,0 +1,57 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/image.h"
+#include "engine/kind.h"
+
+namespace engine {
+
+class Instance;
+
+// An instance placed in a room, made in placement order each time the room is built.
+struct Placed {
+  std::string kind;
+  double x = 0, y = 0;
+  std::function<void(Instance&)> setup;  // runs after the creation handler
+};
+
+using BackgroundPainter = std::function<void(Image&)>;
+
+// A room is data: name, size, kept or not, background, placed instances.
+struct RoomDef {
+  std::string name;
+  int width = 800, height = 400;
+  bool kept = false;  // keeps its instances and their variables while the hero is away
+  Color clear = black;
+  BackgroundPainter background;  // painted once, cached
+  std::vector<Placed> placed;
+  bool view = false;  // rooms larger than the screen show an 800 by 400 view of it
+
+  template <class T>
+  RoomDef& place(double px, double py, std::function<void(Instance&)> setup = {}) {
+    placed.push_back({T::kind_name, px, py, std::move(setup)});
+    return *this;
+  }
+};
+
+// The one room order of the game.
+class RoomList {
+ public:
+  RoomDef& add(RoomDef room);
+  int find(std::string_view name) const;  // -1 when unknown
+  const RoomDef& at(int index) const { return *rooms_[size_t(index)]; }
+  int size() const { return int(rooms_.size()); }
+  const Image& background(int index);  // painted on first use
+
+ private:
+  std::vector<std::unique_ptr<RoomDef>> rooms_;
+  std::vector<std::unique_ptr<Image>> backgrounds_;
+  std::unordered_map<std::string, int> by_name_;
+};
+
+}  // namespace engine

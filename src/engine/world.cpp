@@ -1,0 +1,582 @@
+#include "engine/world.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/numbers.h"
+#include "engine/snapshot.h"
+
+namespace engine {
+
+// A room change asked for during a step, carried out at its end.
+struct World::PendingChange {
+  enum class Type { room, restart_room, restart_game, load };
+  Type type = Type::room;
+  int room = 0;
+  std::unique_ptr<DecodedGame, void (*)(DecodedGame*)> loaded{nullptr, SnapshotCodec::release};
+
+  int priority() const { return type == Type::load ? 2 : type == Type::restart_game ? 1 : 0; }
+};
+
+namespace {
+
+std::string default_save_dir() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+    return std::string(xdg) + "/coinville";
+  if (const char* home = std::getenv("HOME"); home && *home)
+    return std::string(home) + "/.local/share/coinville";
+  return "coinville";
+}
+
+}  // namespace
+
+World::World(GameDef& def, uint64_t seed)
+    : def_(def), mixer_(def.sounds), random_(seed), save_dir_(default_save_dir()) {
+  def_.kinds.finalize();
+}
+
+World::~World() = default;
+
+// ---------------------------------------------------------------- starting
+
+void World::clear_everything() {
+  for (auto& i : live_) {
+    i->dead_ = true;
+    graveyard_.push_back(std::move(i));
+  }
+  live_.clear();
+  for (auto& [name, stored] : stored_)
+    for (auto& i : stored.instances) {
+      i->dead_ = true;
+      graveyard_.push_back(std::move(i));
+    }
+  stored_.clear();
+  globals_.clear();
+  pending_.reset();
+  view_x = view_y = 0;
+}
+
+void World::start() {
+  clear_everything();
+  room_ = 0;
+  if (def_.rooms.size() > 0) enter_room(0);
+}
+
+bool World::start_in(std::string_view name) {
+  const int index = def_.rooms.find(name);
+  if (index < 0) return false;
+  clear_everything();
+  room_ = index;
+  if (def_.new_game) def_.new_game(*this);
+  enter_room(index);
+  return true;
+}
+
+// ---------------------------------------------------------------- instances
+
+Instance* World::adopt(std::unique_ptr<Instance> inst, KindId kind, double x, double y) {
+  inst->world_ = this;
+  inst->kind_ = kind;
+  inst->id_ = next_id_++;
+  inst->order_ = next_order_++;
+  inst->x = inst->xstart = inst->xprevious = x;
+  inst->y = inst->ystart = inst->yprevious = y;
+  live_.push_back(std::move(inst));
+  return live_.back().get();
+}
+
+Instance* World::create(KindId kind, double x, double y) {
+  const KindInfo* info = def_.kinds.info(kind);
+  if (!info || info->group || !info->make) return nullptr;
+  Instance* inst = adopt(info->make(), kind, x, y);
+  inst->on_create();
+  return inst;
+}
+
+void World::destroy(Instance& inst) {
+  if (inst.dead_) return;
+  inst.dead_ = true;
+  auto it = std::find_if(live_.begin(), live_.end(), [&](auto& p) { return p.get() == &inst; });
+  if (it == live_.end()) return;
+  graveyard_.push_back(std::move(*it));
+  live_.erase(it);
+}
+
+void World::destroy_all(KindId kind) {
+  for (Instance* i : all(kind)) destroy(*i);
+}
+
+int World::count(KindId kind) const {
+  int n = 0;
+  for (auto& i : live_)
+    if (def_.kinds.matches(i->kind_, kind)) ++n;
+  return n;
+}
+
+Instance* World::first(KindId kind) const {
+  for (auto& i : live_)
+    if (def_.kinds.matches(i->kind_, kind)) return i.get();
+  return nullptr;
+}
+
+Instance* World::find(InstanceId id) const {
+  for (auto& i : live_)
+    if (i->id_ == id) return i.get();
+  return nullptr;
+}
+
+std::vector<Instance*> World::all(KindId kind) const {
+  std::vector<Instance*> out;
+  for (auto& i : live_)
+    if (def_.kinds.matches(i->kind_, kind)) out.push_back(i.get());
+  return out;
+}
+
+Instance* World::change_kind(Instance& inst, KindId to, bool run_create) {
+  const KindInfo* info = def_.kinds.info(to);
+  if (inst.dead_ || !info || info->group || !info->make) return nullptr;
+  auto it = std::find_if(live_.begin(), live_.end(), [&](auto& p) { return p.get() == &inst; });
+  if (it == live_.end()) return nullptr;
+  std::unique_ptr<Instance> next = info->make();
+  Instance& n = *next;
+  n.world_ = this;
+  n.kind_ = to;
+  n.id_ = inst.id_;
+  n.order_ = inst.order_;
+  n.x = inst.x, n.y = inst.y, n.xprevious = inst.xprevious, n.yprevious = inst.yprevious;
+  n.xstart = inst.xstart, n.ystart = inst.ystart;
+  n.hspeed = inst.hspeed, n.vspeed = inst.vspeed, n.friction = inst.friction;
+  n.gravity = inst.gravity, n.gravity_direction = inst.gravity_direction;
+  n.sprite = inst.sprite, n.frame = inst.frame, n.image_speed = inst.image_speed;
+  n.xscale = inst.xscale, n.yscale = inst.yscale, n.angle = inst.angle;
+  n.alpha = inst.alpha, n.blend = inst.blend;
+  std::copy(std::begin(inst.timer), std::end(inst.timer), std::begin(n.timer));
+  inst.dead_ = true;
+  graveyard_.push_back(std::move(*it));
+  *it = std::move(next);
+  if (run_create) n.on_create();
+  return &n;
+}
+
+// ---------------------------------------------------------------- the step
+
+std::vector<Instance*> World::phase_list() const {
+  std::vector<Instance*> list;
+  list.reserve(live_.size());
+  for (auto& i : live_) list.push_back(i.get());
+  return list;
+}
+
+void World::step() {
+  input_.latch();
+  run_timers(phase_list());
+  run_input(phase_list());
+  for (Instance* i : phase_list())
+    if (i->alive()) i->on_step();
+  run_motion(phase_list());
+  run_touches(phase_list());
+  run_animation(phase_list());
+  run_draw(phase_list());
+  apply_room_change();
+  graveyard_.clear();
+  ++steps_;
+}
+
+void World::run_timers(const std::vector<Instance*>& list) {
+  for (int n = 0; n < timer_count; ++n)
+    for (Instance* i : list) {
+      if (!i->alive() || !above(i->timer[n], 0)) continue;
+      i->timer[n] -= 1;
+      if (at_most(i->timer[n], 0)) {
+        i->timer[n] = 0;
+        i->on_timer(n);
+      }
+    }
+}
+
+void World::run_input(const std::vector<Instance*>& list) {
+  auto deliver = [&](auto&& handler) {
+    for (Instance* i : list)
+      if (i->alive()) handler(*i);
+  };
+  for (int k = 0; k < key_count; ++k)
+    if (input_.held(Key(k))) deliver([k](Instance& i) { i.on_key_held(Key(k)); });
+  for (int k = 0; k < key_count; ++k)
+    if (input_.pressed(Key(k))) deliver([k](Instance& i) { i.on_key_pressed(Key(k)); });
+  for (int k = 0; k < key_count; ++k)
+    if (input_.released(Key(k))) deliver([k](Instance& i) { i.on_key_released(Key(k)); });
+  if (!input_.any_held()) deliver([](Instance& i) { i.on_no_key(); });
+  for (const TouchPoint& p : input_.touch_presses())
+    deliver([&](Instance& i) {
+      if (contains_point(i, p.x + view_x, p.y + view_y)) i.on_screen_pressed();
+    });
+  for (const TouchPoint& p : input_.touch_releases())
+    deliver([&](Instance& i) {
+      if (contains_point(i, p.x + view_x, p.y + view_y)) i.on_screen_released();
+    });
+}
+
+namespace {
+
+// cos and sin of degrees, exact at multiples of 90.
+double exact_cos(double deg) {
+  const double r = std::fmod(std::fmod(deg, 360) + 360, 360);
+  if (r == 0) return 1;
+  if (r == 90 || r == 270) return 0;
+  if (r == 180) return -1;
+  return std::cos(r * M_PI / 180);
+}
+double exact_sin(double deg) { return exact_cos(deg - 90); }
+
+}  // namespace
+
+void World::run_motion(const std::vector<Instance*>& list) {
+  for (Instance* i : list) {
+    if (!i->alive()) continue;
+    i->xprevious = i->x;
+    i->yprevious = i->y;
+    if (i->gravity != 0) {
+      i->hspeed += i->gravity * exact_cos(i->gravity_direction);
+      i->vspeed -= i->gravity * exact_sin(i->gravity_direction);
+    }
+    i->x += i->hspeed;
+    i->y += i->vspeed;
+    if (i->friction > 0) {
+      const double s = i->speed();
+      if (s > 0) {
+        const double scale = std::max(0.0, s - i->friction) / s;
+        i->hspeed *= scale;
+        i->vspeed *= scale;
+      }
+    }
+    const KindInfo* info = def_.kinds.info(i->kind_);
+    if (!info || info->touches.empty() || (i->x == i->xprevious && i->y == i->yprevious)) continue;
+    for (auto& other : live_) {
+      if (other.get() == i || !other->solid) continue;
+      bool handled = false;
+      for (KindId k : info->touches) handled = handled || def_.kinds.matches(other->kind_, k);
+      if (handled && overlaps(*i, *other)) {
+        i->x = i->xprevious;
+        i->y = i->yprevious;
+        break;
+      }
+    }
+  }
+}
+
+void World::run_touches(const std::vector<Instance*>& list) {
+  for (Instance* i : list) {
+    if (!i->alive()) continue;
+    const KindInfo* info = def_.kinds.info(i->kind_);
+    if (!info) continue;
+    for (KindId target : info->touches)
+      for (Instance* other : list) {
+        if (!i->alive()) break;
+        if (other == i || !other->alive() || !def_.kinds.matches(other->kind_, target)) continue;
+        if (overlaps(*i, *other)) i->on_touch(*other);
+      }
+  }
+}
+
+void World::run_animation(const std::vector<Instance*>& list) {
+  for (Instance* i : list) {
+    if (!i->alive() || i->sprite == no_sprite) continue;
+    const int n = def_.sprites.frame_count(i->sprite);
+    if (n <= 0) continue;
+    i->frame += i->image_speed;
+    if (at_least(i->frame, n)) {
+      i->frame -= n * std::floor((i->frame + tolerance) / n);
+      if (i->frame < 0) i->frame = 0;  // a hair below a whole turn
+      i->on_animation_end();
+    } else if (below(i->frame, 0)) {
+      i->frame += n * std::ceil(-i->frame / n);
+      if (at_least(i->frame, n)) i->frame = 0;
+      i->on_animation_end();
+    }
+  }
+}
+
+void World::run_draw(const std::vector<Instance*>& list) {
+  std::vector<Instance*> order;
+  for (Instance* i : list)
+    if (i->alive() && i->visible) order.push_back(i);
+  std::stable_sort(order.begin(), order.end(),
+                   [](Instance* a, Instance* b) { return a->depth > b->depth; });
+  canvas_.clear_records();
+  canvas_.set_screen_layer(false);
+  canvas_.set_view(view_x, view_y);
+  canvas_.reset_clip();
+  canvas_.clear(room().clear);
+  if (room().background) canvas_.image(def_.rooms.background(room_), 0, 0);
+  for (Instance* i : order)
+    if (i->alive()) i->on_draw(canvas_);
+  canvas_.reset_clip();
+  canvas_.set_screen_layer(true);
+  for (Instance* i : order)
+    if (i->alive()) i->on_draw_screen(canvas_);
+  canvas_.reset_clip();
+  canvas_.set_screen_layer(false);
+}
+
+// ---------------------------------------------------------------- collisions
+
+std::optional<World::Bounds> World::bounds_at(const Instance& inst, double at_x, double at_y) const {
+  const SpriteId m = inst.mask != no_sprite ? inst.mask : inst.sprite;
+  if (m == no_sprite) return std::nullopt;
+  const Sprite& s = def_.sprites.get(m);
+  if (s.box.empty()) return std::nullopt;
+  double l = (s.box.left - s.origin_x) * inst.xscale, r = (s.box.right + 1 - s.origin_x) * inst.xscale;
+  double t = (s.box.top - s.origin_y) * inst.yscale, b = (s.box.bottom + 1 - s.origin_y) * inst.yscale;
+  if (l > r) std::swap(l, r);
+  if (t > b) std::swap(t, b);
+  if (inst.angle != 0) {
+    const double c = exact_cos(inst.angle), sn = exact_sin(inst.angle);
+    double minx = 1e18, maxx = -1e18, miny = 1e18, maxy = -1e18;
+    for (double cx : {l, r})
+      for (double cy : {t, b}) {
+        // Counter-clockwise on screen, where y points down.
+        const double rx = cx * c + cy * sn, ry = -cx * sn + cy * c;
+        minx = std::min(minx, rx), maxx = std::max(maxx, rx);
+        miny = std::min(miny, ry), maxy = std::max(maxy, ry);
+      }
+    l = minx, r = maxx, t = miny, b = maxy;
+  }
+  return Bounds{at_x + l, at_y + t, at_x + r, at_y + b};
+}
+
+namespace {
+
+// Whether an instance standing at (ix, iy) is solid at the room point (px, py), by its
+// precise mask; the point is known to lie within its bounds.
+bool precise_at(const Sprite& s, const Instance& inst, double ix, double iy, double px, double py) {
+  double dx = px - ix, dy = py - iy;
+  if (inst.angle != 0) {
+    const double c = exact_cos(-inst.angle), sn = exact_sin(-inst.angle);
+    const double rx = dx * c + dy * sn, ry = -dx * sn + dy * c;
+    dx = rx, dy = ry;
+  }
+  if (inst.xscale == 0 || inst.yscale == 0) return false;
+  const double lx = dx / inst.xscale + s.origin_x, ly = dy / inst.yscale + s.origin_y;
+  return s.solid_at(whole(inst.frame), int(std::floor(lx)), int(std::floor(ly)));
+}
+
+}  // namespace
+
+bool World::overlaps_at(const Instance& a, double ax, double ay, const Instance& b) const {
+  const auto ba = bounds_at(a, ax, ay), bb = bounds_at(b, b.x, b.y);
+  if (!ba || !bb) return false;
+  const double left = std::max(ba->left, bb->left), right = std::min(ba->right, bb->right);
+  const double top = std::max(ba->top, bb->top), bottom = std::min(ba->bottom, bb->bottom);
+  if (left >= right || top >= bottom) return false;
+  const Sprite& sa = def_.sprites.get(a.mask != no_sprite ? a.mask : a.sprite);
+  const Sprite& sb = def_.sprites.get(b.mask != no_sprite ? b.mask : b.sprite);
+  if (!sa.precise && !sb.precise) return true;
+  for (double py = std::floor(top) + 0.5; py < bottom; py += 1)
+    for (double px = std::floor(left) + 0.5; px < right; px += 1) {
+      if (px < left || py < top) continue;
+      const bool in_a = !sa.precise || precise_at(sa, a, ax, ay, px, py);
+      const bool in_b = !sb.precise || precise_at(sb, b, b.x, b.y, px, py);
+      if (in_a && in_b) return true;
+    }
+  return false;
+}
+
+Instance* World::touching_at(const Instance& a, double ax, double ay, KindId kind) const {
+  for (auto& other : live_)
+    if (other.get() != &a && def_.kinds.matches(other->kind_, kind) && overlaps_at(a, ax, ay, *other))
+      return other.get();
+  return nullptr;
+}
+
+bool World::contains_point(const Instance& inst, double px, double py) const {
+  const auto b = bounds_at(inst, inst.x, inst.y);
+  if (!b || px < b->left || px >= b->right || py < b->top || py >= b->bottom) return false;
+  const Sprite& s = def_.sprites.get(inst.mask != no_sprite ? inst.mask : inst.sprite);
+  return !s.precise || precise_at(s, inst, inst.x, inst.y, px, py);
+}
+
+Instance* World::at_point(double px, double py, KindId kind) const {
+  for (auto& i : live_)
+    if (def_.kinds.matches(i->kind_, kind) && contains_point(*i, px, py)) return i.get();
+  return nullptr;
+}
+
+// ---------------------------------------------------------------- rooms
+
+bool World::goto_room(std::string_view name) {
+  const int index = def_.rooms.find(name);
+  if (index < 0) return false;
+  goto_room(index);
+  return true;
+}
+
+void World::goto_room(int index) {
+  if (index < 0 || index >= def_.rooms.size()) return;
+  auto change = std::make_unique<PendingChange>();
+  change->room = index;
+  if (!pending_ || pending_->priority() <= change->priority()) pending_ = std::move(change);
+}
+
+void World::goto_next() { goto_room(room_ + 1); }
+void World::goto_previous() { goto_room(room_ - 1); }
+
+void World::visit_vars(Instance& inst, VarVisitor& visit) {
+  visit("x", inst.x)("y", inst.y)("xprevious", inst.xprevious)("yprevious", inst.yprevious);
+  visit("xstart", inst.xstart)("ystart", inst.ystart)("hspeed", inst.hspeed)("vspeed", inst.vspeed);
+  visit("gravity", inst.gravity)("gravity_direction", inst.gravity_direction);
+  visit("friction", inst.friction)("frame", inst.frame)("image_speed", inst.image_speed);
+  visit("xscale", inst.xscale)("yscale", inst.yscale)("angle", inst.angle)("alpha", inst.alpha);
+  visit("depth", inst.depth);
+  static const char* const timer_names[timer_count] = {"timer0", "timer1", "timer2", "timer3",
+                                                       "timer4", "timer5", "timer6", "timer7",
+                                                       "timer8", "timer9", "timer10", "timer11"};
+  for (int n = 0; n < timer_count; ++n) visit(timer_names[n], inst.timer[n]);
+  inst.bind(visit);
+}
+
+void World::restart_room() {
+  auto change = std::make_unique<PendingChange>();
+  change->type = PendingChange::Type::restart_room;
+  change->room = room_;
+  if (!pending_ || pending_->priority() <= change->priority()) pending_ = std::move(change);
+}
+
+void World::restart_game() {
+  auto change = std::make_unique<PendingChange>();
+  change->type = PendingChange::Type::restart_game;
+  if (!pending_ || pending_->priority() <= change->priority()) pending_ = std::move(change);
+}
+
+void World::end_game() { ended_ = true; }
+
+std::optional<bool> World::take_fullscreen_request() {
+  auto r = fullscreen_request_;
+  fullscreen_request_.reset();
+  return r;
+}
+
+void World::apply_room_change() {
+  if (!pending_) return;
+  std::unique_ptr<PendingChange> change = std::move(pending_);
+  switch (change->type) {
+    case PendingChange::Type::load:
+      SnapshotCodec::apply(*this, *change->loaded);
+      return;
+    case PendingChange::Type::restart_game:
+      clear_everything();
+      input_.clear_maps();
+      input_.reset_state();
+      mixer_.stop_all();
+      room_ = 0;
+      enter_room(0);
+      return;
+    case PendingChange::Type::room:
+    case PendingChange::Type::restart_room:
+      break;
+  }
+  const bool keep = room().kept && change->type == PendingChange::Type::room;
+  std::vector<std::unique_ptr<Instance>> carried;
+  StoredRoom left;
+  for (auto& i : live_) {
+    if (i->persistent) {
+      carried.push_back(std::move(i));
+    } else if (keep) {
+      left.instances.push_back(std::move(i));
+    } else {
+      i->dead_ = true;
+      graveyard_.push_back(std::move(i));
+    }
+  }
+  if (keep) {
+    left.view_x = view_x;
+    left.view_y = view_y;
+    stored_[room().name] = std::move(left);
+  } else {
+    stored_.erase(room().name);
+  }
+  live_ = std::move(carried);
+  room_ = change->room;
+  enter_room(room_);
+}
+
+void World::enter_room(int index) {
+  const RoomDef& r = def_.rooms.at(index);
+  view_x = view_y = 0;
+  auto stored = stored_.find(r.name);
+  if (r.kept && stored != stored_.end()) {
+    for (auto& i : stored->second.instances) live_.push_back(std::move(i));
+    view_x = stored->second.view_x;
+    view_y = stored->second.view_y;
+    stored_.erase(stored);
+    return;
+  }
+  for (const Placed& p : r.placed) {
+    Instance* inst = create(def_.kinds.find(p.kind), p.x, p.y);
+    if (inst && p.setup) p.setup(*inst);
+  }
+}
+
+// ---------------------------------------------------------------- instance services
+
+const std::string& Instance::kind_name() const {
+  static const std::string none;
+  const KindInfo* info = world_ ? world_->def().kinds.info(kind_) : nullptr;
+  return info ? info->name : none;
+}
+
+bool Instance::is(KindId k) const { return world_ && world_->def().kinds.matches(kind_, k); }
+
+double Instance::speed() const { return std::hypot(hspeed, vspeed); }
+
+double Instance::direction() const {
+  if (hspeed == 0 && vspeed == 0) return 0;
+  const double d = std::atan2(-vspeed, hspeed) * 180 / M_PI;
+  return d < 0 ? d + 360 : d;
+}
+
+void Instance::set_motion(double degrees, double s) {
+  hspeed = s * exact_cos(degrees);
+  vspeed = -s * exact_sin(degrees);
+}
+
+void Instance::set_speed(double s) { set_motion(direction(), s); }
+void Instance::set_direction(double degrees) { set_motion(degrees, speed()); }
+
+void Instance::move_towards(double tx, double ty, double s) {
+  if (tx == x && ty == y) {
+    hspeed = vspeed = 0;
+    return;
+  }
+  set_motion(std::atan2(-(ty - y), tx - x) * 180 / M_PI, s);
+}
+
+void Instance::draw_self(Canvas& c) const {
+  if (sprite == no_sprite) return;
+  c.sprite(world_->def().sprites.get(sprite), frame, x, y, xscale, yscale, angle, blend, alpha);
+}
+
+void Instance::set_sprite(std::string_view name) { sprite = world_->def().sprites.find(name); }
+
+bool Instance::shows(std::string_view sprite_name) const {
+  return sprite != no_sprite && world_->def().sprites.find(sprite_name) == sprite;
+}
+
+const std::string& Instance::sprite_name() const {
+  static const std::string none;
+  return sprite == no_sprite ? none : world_->def().sprites.name(sprite);
+}
+
+int Instance::frame_count() const {
+  return sprite == no_sprite ? 0 : world_->def().sprites.frame_count(sprite);
+}
+
+void Instance::play(std::string_view sound, bool loop) const {
+  world_->mixer().play(world_->def().sounds.find(sound), loop);
+}
+
+void Instance::stop(std::string_view sound) const {
+  world_->mixer().stop(world_->def().sounds.find(sound));
+}
+
+}  // namespace engine

@@ -1,0 +1,197 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/canvas.h"
+#include "engine/font.h"
+#include "engine/input.h"
+#include "engine/instance.h"
+#include "engine/kind.h"
+#include "engine/random.h"
+#include "engine/room.h"
+#include "engine/sound.h"
+#include "engine/sprite.h"
+
+namespace engine {
+
+class World;
+
+// Everything a game defines once at start-up: kinds, rooms in their order, sprites,
+// fonts and sounds. Pictures and sounds are made on first use and shared by every world
+// made from the definition.
+struct GameDef {
+  KindRegistry kinds;
+  RoomList rooms;
+  SpriteBank sprites;
+  FontBank fonts;
+  SoundBank sounds;
+  // Makes the game state a new game has (used to start a scripted run in any room).
+  std::function<void(World&)> new_game;
+};
+
+// Game-wide values that belong to no instance: saved with the game, cleared on restart.
+using Globals = std::map<std::string, double>;
+
+// The running game: the current room and its instances, the kept rooms, and the step.
+class World {
+ public:
+  explicit World(GameDef& def, uint64_t seed = 1);
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  GameDef& def() { return def_; }
+  Input& input() { return input_; }
+  Canvas& canvas() { return canvas_; }
+  Mixer& mixer() { return mixer_; }
+  Random& random() { return random_; }
+  Globals& globals() { return globals_; }
+
+  // ---- starting
+  void start();                          // a new game in the first room
+  bool start_in(std::string_view room);  // the room entered at once (tests, scripts)
+
+  // ---- the step (60 per second)
+  void step();
+  int64_t steps() const { return steps_; }
+
+  // ---- instances of the current room
+  Instance* create(KindId kind, double x, double y);
+  template <class T>
+  T* create(double x, double y) { return static_cast<T*>(create(kind_id<T>(), x, y)); }
+  void destroy(Instance& inst);
+  void destroy_all(KindId kind);
+  int count(KindId kind) const;
+  Instance* first(KindId kind) const;
+  Instance* find(InstanceId id) const;  // null when gone
+  // Every live instance of a kind (or group), in creation order, taken when called.
+  std::vector<Instance*> all(KindId kind) const;
+  const std::vector<std::unique_ptr<Instance>>& instances() const { return live_; }
+  // Turns an instance into another kind in place: same id, position, motion, sprite,
+  // frame and timers; the new kind's persistence, depth, solidity and handlers. Returns
+  // the new instance (the old object receives nothing more).
+  Instance* change_kind(Instance& inst, KindId to, bool run_create = true);
+
+  // ---- collisions (room positions)
+  struct Bounds {
+    double left, top, right, bottom;  // right and bottom exclusive
+  };
+  std::optional<Bounds> bounds_at(const Instance& inst, double at_x, double at_y) const;
+  bool overlaps_at(const Instance& a, double ax, double ay, const Instance& b) const;
+  bool overlaps(const Instance& a, const Instance& b) const { return overlaps_at(a, a.x, a.y, b); }
+  Instance* touching_at(const Instance& a, double ax, double ay, KindId kind) const;
+  bool contains_point(const Instance& inst, double px, double py) const;
+  Instance* at_point(double px, double py, KindId kind) const;
+
+  // ---- rooms (changes take effect at the end of the step)
+  const RoomDef& room() const { return def_.rooms.at(room_); }
+  int room_index() const { return room_; }
+  bool goto_room(std::string_view name);  // false for an unknown room
+  void goto_room(int index);
+  void goto_next();
+  void goto_previous();
+  void restart_room();
+  void restart_game();
+  void end_game();
+  bool ended() const { return ended_; }
+  double view_x = 0, view_y = 0;  // top left of the view in rooms with a view
+
+  // Full screen is the platform's: the game asks, the platform takes the request.
+  void request_fullscreen(bool on) { fullscreen_request_ = on; }
+  std::optional<bool> take_fullscreen_request();
+
+  // ---- the save slot
+  // Where slots live (default: $XDG_DATA_HOME/coinville, or ~/.local/share/coinville).
+  void set_save_dir(std::string dir) { save_dir_ = std::move(dir); }
+  const std::string& save_dir() const { return save_dir_; }
+  // Writes the whole game to the slot, atomically. False when it could not be written.
+  bool save_slot(std::string_view slot);
+  // Reads and checks the slot now; when it is good the running game is replaced by it at
+  // the end of the step and true is returned. A missing or bad slot changes nothing.
+  bool load_slot(std::string_view slot);
+  std::string save_state() const;               // the whole game as text
+  bool load_state(const std::string& text);     // checked, then applied at end of step
+
+  // Calls `visit` for every variable of an instance by name, built-ins included.
+  static void visit_vars(Instance& inst, VarVisitor& visit);
+
+ private:
+  friend class Instance;
+  friend struct SnapshotCodec;
+  struct PendingChange;
+  struct StoredRoom {
+    std::vector<std::unique_ptr<Instance>> instances;
+    double view_x = 0, view_y = 0;
+  };
+
+  Instance* adopt(std::unique_ptr<Instance> inst, KindId kind, double x, double y);
+  std::vector<Instance*> phase_list() const;
+  void run_timers(const std::vector<Instance*>& list);
+  void run_input(const std::vector<Instance*>& list);
+  void run_motion(const std::vector<Instance*>& list);
+  void run_touches(const std::vector<Instance*>& list);
+  void run_animation(const std::vector<Instance*>& list);
+  void run_draw(const std::vector<Instance*>& list);
+  void apply_room_change();
+  void enter_room(int index);
+  void clear_everything();
+
+  GameDef& def_;
+  Input input_;
+  Canvas canvas_;
+  Mixer mixer_;
+  Random random_;
+  Globals globals_;
+  std::vector<std::unique_ptr<Instance>> live_;       // creation order
+  std::vector<std::unique_ptr<Instance>> graveyard_;  // freed at the end of the step
+  std::map<std::string, StoredRoom, std::less<>> stored_;
+  int room_ = 0;
+  int64_t steps_ = 0;
+  InstanceId next_id_ = 100001;
+  long next_order_ = 0;
+  std::unique_ptr<PendingChange> pending_;
+  bool ended_ = false;
+  std::optional<bool> fullscreen_request_;
+  std::string save_dir_;
+};
+
+// ---- Instance services that need the world
+
+inline Input& Instance::input() const { return world_->input(); }
+inline Random& Instance::random() const { return world_->random(); }
+inline void Instance::destroy() { world_->destroy(*this); }
+
+template <class T>
+T* Instance::create(double at_x, double at_y) const { return world_->create<T>(at_x, at_y); }
+template <class T>
+T* Instance::first() const { return static_cast<T*>(world_->first(kind_id<T>())); }
+template <class T>
+int Instance::count() const { return world_->count(kind_id<T>()); }
+template <class T>
+void Instance::destroy_all() const { world_->destroy_all(kind_id<T>()); }
+template <class T, class F>
+void Instance::each(F&& f) const {
+  for (Instance* i : world_->all(kind_id<T>()))
+    if (i->alive()) f(*static_cast<T*>(i));
+}
+template <class T>
+double Instance::read(double T::*var) const {
+  const T* t = first<T>();
+  return t ? t->*var : 0;
+}
+template <class T>
+void Instance::write(double T::*var, double value) const {
+  each<T>([&](T& t) { t.*var = value; });
+}
+template <class T>
+T* Instance::touching_at(double at_x, double at_y) const {
+  return static_cast<T*>(world_->touching_at(*this, at_x, at_y, kind_id<T>()));
+}
+
+}  // namespace engine
