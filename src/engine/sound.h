@@ -63,7 +63,8 @@ class SoundBank {
 };
 
 // Plays sounds. The game thread plays and stops; the platform's audio thread mixes.
-// Headless (no output) it mixes nothing and only records what was played.
+// Headless (no output) it mixes nothing and only records what was played: it keeps no
+// voices then, so playing() is false.
 class Mixer {
  public:
   explicit Mixer(SoundBank& bank) : bank_(bank) {}
