@@ -23,7 +23,7 @@ struct Tone {
   double freq = 440;           // Hz at the start
   double freq_end = 0;         // Hz at the end (0: no slide)
   double attack = 0.005, sustain = 0.1, decay = 0.05;  // seconds
-  double volume = 0.5;         // 0..1, before the sound's own volume
+  double volume = 1;           // 0..1, before the sound's own volume
   double duty = 0.5;           // square waves
   double vibrato_rate = 0, vibrato_depth = 0;  // Hz, and fraction of the frequency
 };
