@@ -5,19 +5,10 @@
 #include <cstdlib>
 
 #include "engine/numbers.h"
+#include "engine/pending_change.h"
 #include "engine/snapshot.h"
 
 namespace engine {
-
-// A room change asked for during a step, carried out at its end.
-struct World::PendingChange {
-  enum class Type { room, restart_room, restart_game, load };
-  Type type = Type::room;
-  int room = 0;
-  std::unique_ptr<DecodedGame, void (*)(DecodedGame*)> loaded{nullptr, SnapshotCodec::release};
-
-  int priority() const { return type == Type::load ? 2 : type == Type::restart_game ? 1 : 0; }
-};
 
 namespace {
 
