@@ -1,11 +1,13 @@
 #include "script/script_runner.h"
 
 #include <gtest/gtest.h>
+#include <png.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "tools/script_test_game.h"
 
@@ -203,16 +205,30 @@ TEST(ScriptRunner, SeedFixesTheRandomNumbers) {
   EXPECT_NE(roll("seed 7\n"), roll("seed 8\n"));
 }
 
+// The pixels of a PNG file as RGBA, row by row; empty when it cannot be read.
+std::vector<uint8_t> read_png(const std::string& path, png_uint_32& width) {
+  png_image png{};
+  png.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&png, path.c_str())) return {};
+  png.format = PNG_FORMAT_RGBA;
+  std::vector<uint8_t> pixels(PNG_IMAGE_SIZE(png));
+  if (!png_image_finish_read(&png, nullptr, pixels.data(), 0, nullptr)) return {};
+  width = png.width;
+  return pixels;
+}
+
 TEST(ScriptRunner, ScreenshotWritesTheLastFrame) {
   const std::filesystem::path dir = std::filesystem::path(testing::TempDir()) / "script_runner_shots";
   std::filesystem::create_directories(dir);
   const std::filesystem::path shot = dir / "hall.png";
   std::filesystem::remove(shot);
   expect_passes("room hall\nstep 1\nscreenshot " + shot.string() + "\n", 0);
-  std::ifstream in(shot, std::ios::binary);
-  char signature[8] = {};
-  in.read(signature, 8);
-  EXPECT_EQ(std::string(signature + 1, 3), "PNG");
+  png_uint_32 width = 0;
+  const std::vector<uint8_t> pixels = read_png(shot.string(), width);
+  ASSERT_EQ(width, 800u);
+  auto red_at = [&](size_t x, size_t y) { return pixels[(y * width + x) * 4]; };
+  EXPECT_EQ(red_at(5, 5), 255);     // the keys_object's white box at 0 0
+  EXPECT_EQ(red_at(100, 100), 0);   // the room's black
 
   const Outcome bad = run("room hall\nstep 1\nscreenshot " + (dir / "missing" / "x.png").string() + "\n");
   EXPECT_TRUE(bad.result.error);

@@ -1,6 +1,6 @@
 #include <algorithm>
-#include <iterator>
 #include <cmath>
+#include <iterator>
 #include <string_view>
 #include <vector>
 

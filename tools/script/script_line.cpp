@@ -1,5 +1,7 @@
 #include "script/script_line.h"
 
+#include <algorithm>
+
 namespace script {
 
 namespace {
@@ -7,6 +9,16 @@ namespace {
 bool blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
 
 }  // namespace
+
+std::vector<std::string_view> lines_of(std::string_view text) {
+  std::vector<std::string_view> lines;
+  for (size_t begin = 0; begin <= text.size();) {
+    const size_t end = std::min(text.find('\n', begin), text.size());
+    lines.push_back(text.substr(begin, end - begin));
+    begin = end + 1;
+  }
+  return lines;
+}
 
 SplitLine split_line(std::string_view line) {
   SplitLine out;

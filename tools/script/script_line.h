@@ -5,6 +5,9 @@
 
 namespace script {
 
+// The lines of a script text, without their line breaks.
+std::vector<std::string_view> lines_of(std::string_view text);
+
 // One word of a script line; a text in double quotes is one word, blanks kept.
 struct Word {
   std::string text;

@@ -13,6 +13,13 @@ struct LineError {
   std::string message;
 };
 
+bool takes_screenshots(const std::vector<std::string_view>& lines) {
+  return std::any_of(lines.begin(), lines.end(), [](std::string_view text) {
+    const SplitLine line = split_line(text);
+    return !line.words.empty() && !line.words[0].quoted && line.words[0].text == "screenshot";
+  });
+}
+
 }  // namespace
 
 const Session::Command Session::commands[] = {
@@ -34,17 +41,18 @@ const Session::Command Session::commands[] = {
 };
 
 Session::Session(engine::GameDef& def, std::string_view file, std::ostream& out, int64_t step_limit)
-    : def_(def), world_(def), file_(file), out_(out), step_limit_(step_limit) {
-  world_.canvas().set_rasterize(true);  // screenshots need the pixels of every frame
-}
+    : def_(def), world_(def), file_(file), out_(out), step_limit_(step_limit) {}
 
 ScriptResult Session::run(std::string_view text) {
-  size_t begin = 0;
-  while (begin <= text.size() && !result_.error) {
-    const size_t end = std::min(text.find('\n', begin), text.size());
+  const std::vector<std::string_view> lines = lines_of(text);
+  // Only the draw record is needed unless the script takes screenshots, which need the
+  // pixels of every frame (pictures painted earlier stay on the canvas).
+  world_.canvas().set_rasterize(takes_screenshots(lines));
+  for (const std::string_view text_line : lines) {
+    if (result_.error) break;
     ++line_;
     try {
-      const SplitLine line = split_line(text.substr(begin, end - begin));
+      const SplitLine line = split_line(text_line);
       if (!line.error.empty()) error("malformed line: " + line.error);
       if (!line.words.empty()) dispatch(commands, line.words, "command");
     } catch (const LineError& e) {
@@ -54,7 +62,6 @@ ScriptResult Session::run(std::string_view text) {
       out_ << file_ << ':' << line_ << ": error: the game failed: " << e.what() << '\n';
       result_.error = true;
     }
-    begin = end + 1;
   }
   return result_;
 }
