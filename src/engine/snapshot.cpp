@@ -137,8 +137,8 @@ struct SnapshotCodec::Writer {
       json vars = json::object();
       explicit Collector(Writer& w) : writer(w) {}
       void var(const char* name, double& value) override {
-        writer.readable = writer.readable && !vars.contains(name);
-        vars[name] = writer.number(value);
+        const bool first_time = vars.emplace(name, writer.number(value)).second;
+        writer.readable = writer.readable && first_time;
       }
     } collector(*this);
     World::visit_vars(inst, collector);
