@@ -19,10 +19,15 @@ std::optional<Key> key_from_name(std::string_view name) {
   return std::nullopt;
 }
 
-void Input::key_down(Key k) { physical_[size_t(k)] = true; }
+void Input::key_down(Key k) {
+  if (!physical_[size_t(k)]) went_down_[size_t(k)] = true;
+  physical_[size_t(k)] = true;
+}
 
+// Only a key that went down since the last latch makes a tap: one held across steps is
+// simply released.
 void Input::key_up(Key k) {
-  if (physical_[size_t(k)]) tapped_[size_t(k)] = true;
+  if (physical_[size_t(k)] && went_down_[size_t(k)]) tapped_[size_t(k)] = true;
   physical_[size_t(k)] = false;
 }
 
@@ -84,6 +89,7 @@ void Input::latch() {
     released_[k] = (!now[k] && held_[k]) || (tap[k] && !now[k]);
     held_[k] = now[k];
   }
+  went_down_.fill(false);
   tapped_.fill(false);
   fed_pressed_.fill(false);
   step_presses_ = std::move(pending_presses_);
@@ -94,6 +100,7 @@ void Input::latch() {
 
 void Input::reset_state() {
   fed_.fill(false);
+  went_down_.fill(false);
   tapped_.fill(false);
   fed_pressed_.fill(false);
   pending_presses_.clear();
