@@ -25,6 +25,7 @@ TEST(WorldAnimation, TheFrameAdvancesAndWrapsAtTheFrameCount) {
       {"and is still short of it after 399", 0, 0.02, 399, 7.98, 0},
       {"a whole turn wraps once", 0, 1, 10, 0, 1},
       {"two turns at 0.5", 0, 0.5, 40, 0, 2},
+      {"tenths summing a hair short of the count wrap", 0, 0.1, 100, 0, 1},
       {"past the count keeps the overshoot", 8, 3, 1, 1, 1},
       {"set by code at the count wraps", 10, 0, 1, 0, 1},
       {"set by code a hair below the count wraps", 10 - 1e-7, 0, 1, 0, 1},

@@ -28,8 +28,10 @@ TEST(WorldRooms, AKeptRoomStandsStillWhileAwayAndIsRestoredAsItWas) {
   kept->tag = 42;
   kept->x = 123;
   kept->timer[0] = 10;
+  game.world.view_x = 40;
   game.run(3);
   change_room(game, "fresh_room");  // the step of the change still counts: 6 left
+  EXPECT_EQ(game.world.view_x, 0);
   // Nothing of the stored room is counted, nothing in it runs.
   EXPECT_EQ(game.world.count(kind_id<probe_object>()), 1);
   EXPECT_EQ(first_probe(game)->label, "fresh");
@@ -44,6 +46,7 @@ TEST(WorldRooms, AKeptRoomStandsStillWhileAwayAndIsRestoredAsItWas) {
   EXPECT_EQ(kept->tag, 42);
   EXPECT_EQ(kept->x, 123);
   EXPECT_EQ(kept->timer[0], 6);
+  EXPECT_EQ(game.world.view_x, 40);
   EXPECT_EQ(game.steps_logging("kept:timer 0", 8), std::vector<int>{6});
 }
 

@@ -71,12 +71,12 @@ TEST(WorldTimers, CountedByNumberThenCreationOrder) {
          b.timer[1] = 0.5;
        },
        {{"a:timer 1", {3}}, {"b:timer 1", {1}}}},
-      {"0 or less is off",
+      {"0 or less is off, also for a running timer switched off",
        [](probe_object& a, probe_object& b) {
          a.timer[0] = 0;
          b.timer[0] = -3;
-         a.timer[4] = 5;
-         a.timer[4] = 0;
+         a.timer[4] = 3;
+         b.react = on_event_set("step", a, 4, 0);
        },
        {{"a:timer 0", {}}, {"b:timer 0", {}}, {"a:timer 4", {}}}},
       {"a handler switching a later timer off stops it",
