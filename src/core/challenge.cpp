@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/game_text.h"
+#include "core/text.h"
 #include "engine/numbers.h"
 
 namespace coinville {
@@ -35,7 +35,7 @@ void ready_banner::blink(engine::Instance& owner, double getready, double& getre
 void ready_banner::draw(engine::Canvas& c, const engine::Instance& owner, double getready,
                         double getreadycolor) {
   if (getready != 0 || getreadycolor == 0) return;
-  draw_game_text(c, owner, banner_x, banner_y, "GET  READY", banner_colour(getreadycolor),
+  draw_text(c, owner, banner_x, banner_y, "GET  READY", banner_colour(getreadycolor),
                  Align::center);
 }
 
@@ -54,7 +54,7 @@ void result_banner::blink(engine::Instance& owner, double& endgamecolor) const {
 void result_banner::draw(engine::Canvas& c, const engine::Instance& owner, double outcome,
                          double endgamecolor) {
   const char* text = outcome == 1 ? "CHALLENGE  COMPLETED" : outcome == 2 ? "CHALLENGE  FAILED" : nullptr;
-  if (text) draw_game_text(c, owner, banner_x, banner_y, text, banner_colour(endgamecolor), Align::center);
+  if (text) draw_text(c, owner, banner_x, banner_y, text, banner_colour(endgamecolor), Align::center);
 }
 
 // ---------------------------------------------------------------- intro
@@ -100,7 +100,7 @@ void challenge_timebar::on_create() {
 void challenge_timebar::on_step() { frame = timebar_frame(counter_(*this)); }
 
 void draw_time_label(engine::Canvas& c, const engine::Instance& control) {
-  draw_game_text(c, control, 2, 362, "TIME");
+  draw_text(c, control, 2, 362, "TIME");
 }
 
 // ---------------------------------------------------------------- result

@@ -1,9 +1,8 @@
 // The room controller's dialogue: talk start, talk arrow, questions, answers, the drawing
 // of the current line and the running of branch ends.
 #include "core/game_state.h"
-#include "core/game_text.h"
+#include "core/text.h"
 #include "core/talk.h"
-#include "core/var_names.h"
 #include "engine/numbers.h"
 
 namespace coinville {
@@ -31,10 +30,6 @@ talk_if answered(double value) {
   return talk_if([value](const talk_controller& c) { return engine::near(c.answer, value); });
 }
 
-void talk_controller::bind(engine::VarVisitor& v) {
-  v(NAMED(talk))(NAMED(talkarrow))(NAMED(select))(NAMED(answer));
-}
-
 bool talk_controller::in_talk() const {
   return exactly_one<hero_object>() && hero()->freeze == 1;
 }
@@ -48,6 +43,7 @@ const talk_row* talk_controller::current_row() const {
 // ---------------------------------------------------------------- step
 
 void talk_controller::on_step() {
+  room_controller::on_step();
   start_talk_on_fire();
   keep_talk_arrow();
   put_question();
@@ -113,10 +109,10 @@ void talk_controller::draw_talk(engine::Canvas& c) {
   const talk_row* row = current_row();
   if (!row) return;
   if (row->question != 0) {
-    draw_game_text(c, *this, yes_x, line_y, "YES", engine::white, Align::center);
-    draw_game_text(c, *this, no_x, line_y, "NO", engine::white, Align::center);
+    draw_text(c, *this, yes_x, line_y, "YES", engine::white, Align::center);
+    draw_text(c, *this, no_x, line_y, "NO", engine::white, Align::center);
   } else if (!row->line.empty()) {
-    draw_game_text(c, *this, line_x, line_y, row->line, engine::white, Align::center);
+    draw_text(c, *this, line_x, line_y, row->line, engine::white, Align::center);
   }
   row->action(*this);
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/hero.h"
+#include "core/room_controller.h"
 #include "engine/world.h"
 
 namespace coinville {
@@ -176,8 +177,8 @@ using talk_lines = std::vector<talk_row>;
 
 // ---------------------------------------------------------------- the room controller
 
-// A room controller whose person talks (npc_dialogue). It holds the dialogue variables and
-// runs the talk every step:
+// A room controller whose person talks (npc_dialogue). After the room's upkeep it runs the
+// talk with the controller's dialogue variables (talk, talkarrow, select, answer):
 //  - step: when the hero stands at the talk zone and presses fire (and may_start_talk()),
 //    removes the talk zones, freezes the hero, calls on_talk_start() and plays talk_sound;
 //    puts up the talk arrow while the hero is frozen; puts up the YES/NO pointer when the
@@ -187,18 +188,13 @@ using talk_lines = std::vector<talk_row>;
 //  - drawing: while the hero is frozen, the current row's line centred at (400,362), or
 //    "YES" at (300,362) and "NO" at (500,362), then the row's action.
 // A host derives from it, gives its rows in lines(), and overrides on_step, on_draw or
-// on_key_pressed for its own work, calling these versions for the talk.
-class talk_controller : public engine::Instance {
+// on_key_pressed for its own work, calling these versions for the talk; its own variables
+// follow talk_controller::bind(v) in its bind().
+class talk_controller : public room_controller {
  public:
-  double talk = 0;       // the value of the line shown
-  double talkarrow = 0;  // 1 once the talk arrow is up for the current run of lines
-  double select = 0;     // 0, or the level of the last question put since the last launch
-  double answer = 0;     // 0 none; 1 YES, 2 NO; 3 YES, 4 NO at a second question
-
   void on_step() override;
   void on_key_pressed(engine::Key k) override;
   void on_draw(engine::Canvas& c) override;
-  void bind(engine::VarVisitor& v) override;
 
   // ---- for the rows' actions
   hero_object* hero() const { return first<hero_object>(); }

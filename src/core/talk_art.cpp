@@ -1,4 +1,5 @@
 // The talk frame's kinds, its arrows' pictures and its interface sounds.
+#include "core/art/town_colours.h"
 #include "core/pixel_art.h"
 #include "core/talk.h"
 
@@ -18,7 +19,7 @@ void paint_pointer(Image& img, int tip_x, int mid_y, int length, int half_height
   for (int i = 0; i < length; ++i) {
     const int reach = half_height * (length - i) / length;  // narrower towards the tip
     const int x = tip_x - way * i;
-    for (int dy = -reach; dy <= reach; ++dy) img.put(x, mid_y + dy, colours::cloud);
+    for (int dy = -reach; dy <= reach; ++dy) img.put(x, mid_y + dy, town_colours::cloud);
   }
 }
 
@@ -28,9 +29,9 @@ SpriteFrames talkarrow_picture() {
   for (int bob : {0, 1, 2, 1}) {
     Image img(13, 12);
     for (int i = 0; i < 6; ++i)
-      for (int dx = -(5 - i); dx <= 5 - i; ++dx) img.put(6 + dx, 2 + bob + i, colours::cloud);
-    shade_edge(img, colours::grey1, 1, 1);
-    outline(img, colours::ink);
+      for (int dx = -(5 - i); dx <= 5 - i; ++dx) img.put(6 + dx, 2 + bob + i, town_colours::cloud);
+    shade_edge(img, town_colours::grey_1, 1, 1);
+    outline(img, town_colours::ink);
     out.frames.push_back(img);
   }
   out.origin_x = 6;
@@ -42,8 +43,8 @@ SpriteFrames talkarrow_picture() {
 SpriteFrames pointer_picture() {
   Image img(12, 13);
   paint_pointer(img, 10, 6, 9, 5, +1);
-  shade_edge(img, colours::grey1, 1, 1);
-  outline(img, colours::ink);
+  shade_edge(img, town_colours::grey_1, 1, 1);
+  outline(img, town_colours::ink);
   SpriteFrames out;
   out.frames.push_back(img);
   out.origin_x = 6;
@@ -58,8 +59,8 @@ SpriteFrames choice_arrows_picture() {
     Image img(76, 13);
     paint_pointer(img, 38 - 14 - spread - 8, 6, 9, 5, -1);
     paint_pointer(img, 38 + 14 + spread + 8, 6, 9, 5, +1);
-    shade_edge(img, colours::grey1, 1, 1);
-    outline(img, colours::ink);
+    shade_edge(img, town_colours::grey_1, 1, 1);
+    outline(img, town_colours::ink);
     out.frames.push_back(img);
   }
   out.origin_x = 38;
