@@ -1,7 +1,26 @@
 #pragma once
 // How the people of the town speak: the talk zone beside a person, the arrows of a talk,
 // and the room controller's dialogue, whose lines are a table of (talk value, condition,
-// line or action) rows drawn by one routine.
+// line or action) rows drawn by one routine. A person's dialogue is written like this:
+//
+//   class home04control_object : public talk_controller {
+//     COINVILLE_KIND(home04control_object)
+//    public:
+//     void launch_catching();  // the rows' actions: public member functions
+//    protected:
+//     const talk_lines& lines() const override;
+//     bool may_start_talk() const override { return read(&control_object::catchplay) == 0; }
+//     void on_talk_start(hero_object& hero) override { hero.set_sprite("herostandright_sprite"); }
+//   };
+//
+//   const talk_if offer = var_is(&control_object::catchplay, 0);
+//   const talk_lines amy_lines = {
+//       {0, offer, "NICE  TO  MEET  YOU!  MY  NAME  IS  AMY!"},
+//       {5, offer, yes_no_prompt},
+//       {6, offer && answered(1), "GREAT!  LET'S  GET  STARTED,  SHALL  WE?"},
+//       {7, offer && answered(1), &home04control_object::launch_catching},
+//   };
+//   const talk_lines& home04control_object::lines() const { return amy_lines; }
 #include <functional>
 #include <string_view>
 #include <type_traits>

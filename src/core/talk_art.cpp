@@ -1,4 +1,6 @@
 // The talk frame's kinds, its arrows' pictures and its interface sounds.
+#include <initializer_list>
+
 #include "core/art/town_colours.h"
 #include "core/pixel_art.h"
 #include "core/talk.h"
@@ -8,64 +10,65 @@ namespace coinville {
 using engine::Image;
 using engine::SoundSpec;
 using engine::SpriteFrames;
-using engine::Tone;
 using engine::Wave;
 
 namespace {
 
-// A white triangle with an ink outline, pointing right (+1) or left (-1), its tip at
-// (tip_x, mid_y), `length` long and 2 * half_height + 1 high.
-void paint_pointer(Image& img, int tip_x, int mid_y, int length, int half_height, int way) {
+// A white arrowhead pointing along (way_x, way_y), its tip at (tip_x, tip_y), `length` long
+// and widening to half_width on either side.
+void paint_arrowhead(Image& img, int tip_x, int tip_y, int way_x, int way_y, int length,
+                     int half_width) {
   for (int i = 0; i < length; ++i) {
-    const int reach = half_height * (length - i) / length;  // narrower towards the tip
-    const int x = tip_x - way * i;
-    for (int dy = -reach; dy <= reach; ++dy) img.put(x, mid_y + dy, town_colours::cloud);
+    const int reach = half_width * (i + 1) / length;
+    const int x = tip_x - way_x * i, y = tip_y - way_y * i;
+    for (int d = -reach; d <= reach; ++d) img.put(x + d * way_y, y + d * way_x, town_colours::cloud);
   }
+}
+
+// The frames of an arrow picture, one per offset given to the painter, each shaded away
+// from the light and outlined.
+template <class Paint>
+SpriteFrames arrow_frames(std::initializer_list<int> offsets, int origin_x, int origin_y,
+                          Paint paint) {
+  SpriteFrames out;
+  for (int offset : offsets) {
+    Image img = paint(offset);
+    shade_edge(img, town_colours::grey_1, 1, 1);
+    outline(img, town_colours::ink);
+    out.frames.push_back(img);
+  }
+  out.origin_x = origin_x;
+  out.origin_y = origin_y;
+  return out;
 }
 
 // The arrow that invites the next press: pointing down, bobbing by a pixel or two.
 SpriteFrames talkarrow_picture() {
-  SpriteFrames out;
-  for (int bob : {0, 1, 2, 1}) {
+  return arrow_frames({0, 1, 2, 1}, 6, 6, [](int bob) {
     Image img(13, 12);
-    for (int i = 0; i < 6; ++i)
-      for (int dx = -(5 - i); dx <= 5 - i; ++dx) img.put(6 + dx, 2 + bob + i, town_colours::cloud);
-    shade_edge(img, town_colours::grey_1, 1, 1);
-    outline(img, town_colours::ink);
-    out.frames.push_back(img);
-  }
-  out.origin_x = 6;
-  out.origin_y = 6;
-  return out;
+    paint_arrowhead(img, 6, 7 + bob, 0, 1, 6, 5);
+    return img;
+  });
 }
 
-// The YES/NO pointer, level with the line of text above its position.
+// The YES/NO pointer, pointing right at its choice, level with the line of text: its
+// middle 13 px above its position, where a line drawn 18 px higher has its middle.
 SpriteFrames pointer_picture() {
-  Image img(12, 13);
-  paint_pointer(img, 10, 6, 9, 5, +1);
-  shade_edge(img, town_colours::grey_1, 1, 1);
-  outline(img, town_colours::ink);
-  SpriteFrames out;
-  out.frames.push_back(img);
-  out.origin_x = 6;
-  out.origin_y = 19;  // its middle at y - 13, the middle of a line drawn at y - 18
-  return out;
+  return arrow_frames({0}, 6, 19, [](int) {
+    Image img(12, 13);
+    paint_arrowhead(img, 10, 6, 1, 0, 9, 5);
+    return img;
+  });
 }
 
 // The arrows on either side of a number being chosen, pulsing outwards.
 SpriteFrames choice_arrows_picture() {
-  SpriteFrames out;
-  for (int spread : {0, 1, 2, 1}) {
+  return arrow_frames({0, 1, 2, 1}, 38, 19, [](int spread) {
     Image img(76, 13);
-    paint_pointer(img, 38 - 14 - spread - 8, 6, 9, 5, -1);
-    paint_pointer(img, 38 + 14 + spread + 8, 6, 9, 5, +1);
-    shade_edge(img, town_colours::grey_1, 1, 1);
-    outline(img, town_colours::ink);
-    out.frames.push_back(img);
-  }
-  out.origin_x = 38;
-  out.origin_y = 19;
-  return out;
+    paint_arrowhead(img, 16 - spread, 6, -1, 0, 9, 5);
+    paint_arrowhead(img, 60 + spread, 6, 1, 0, 9, 5);
+    return img;
+  });
 }
 
 // A short, high blip for each line of a talk.

@@ -72,6 +72,9 @@ const coinville::talk_lines chatter_lines = {
     {4, offer && no, &chatter_object::say_goodbye},
     {10, coinville::var_is(&chatter_object::result, 1), "WELL  DONE!"},
     {11, coinville::var_is(&chatter_object::result, 1), &chatter_object::pay},
+    {20, coinville::var_is(&chatter_object::result, 1), coinville::level2_prompt},
+    {21, coinville::answered(3), "AGAIN!"},
+    {21, coinville::answered(4), "ENOUGH."},
 };
 const coinville::talk_lines& chatter_object::lines() const { return chatter_lines; }
 
@@ -265,6 +268,21 @@ TEST_F(Dialogue, YesLaunchesTheChallengeAndTheResultTalkRunsOnTheHerosReturn) {
   auto* coin = f.one<coinville::coin_object>();
   ASSERT_TRUE(coin);
   EXPECT_EQ(coin->x, 460);
+}
+
+TEST_F(Dialogue, TheSecondQuestionFollowsOnlyAFirstAndAnswersThreeOrFour) {
+  host->result = 1;
+  host->talk = 20;
+  hero->freeze = 1;
+  f.step();
+  EXPECT_EQ(f.count<coinville::arrow_object>(), 0);  // no first question was put
+  host->select = 1;
+  f.step();
+  EXPECT_EQ(f.count<coinville::arrow_object>(), 1);
+  EXPECT_EQ(host->select, 2);
+  f.press(Key::fire);
+  EXPECT_EQ(host->answer, 3);
+  EXPECT_TRUE(f.text("AGAIN!"));
 }
 
 TEST(DialogueTable, ConditionsCombine) {
