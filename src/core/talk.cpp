@@ -35,24 +35,24 @@ namespace {
 constexpr double arrow_animation = 0.1;  // frames per step
 }  // namespace
 
-void talk_arrow::on_create() {
-  set_sprite("talkarrow_sprite");
+void hint_arrow::on_create() {
+  set_sprite(sprite_);
   frame = 0;
   image_speed = arrow_animation;
 }
 
-void talk_arrow::on_step() {
+void hint_arrow::on_step() {
   if (gone()) destroy();
 }
 
+bool hint_arrow::gone() const { return exactly_one<arrow_object>(); }
+
 bool talkarrow1_object::gone() const {
   const hero_object* hero = first<hero_object>();
-  return exactly_one<arrow_object>() || (hero && hero->freeze == 0);
+  return hint_arrow::gone() || (hero && hero->freeze == 0);
 }
 
-bool talkarrow2_object::gone() const {
-  return exactly_one<arrow_object>() || exactly_one<hero_object>();
-}
+bool talkarrow2_object::gone() const { return hint_arrow::gone() || exactly_one<hero_object>(); }
 
 void arrow_object::on_create() {
   set_sprite("arrow_sprite");
@@ -65,16 +65,6 @@ void arrow_object::on_key_pressed(Key k) {
   if (!engine::near(x, to)) play("select1_sound");
   x = to;
   y = at_y;
-}
-
-void arrows_object::on_create() {
-  set_sprite("arrows_sprite");
-  frame = 0;
-  image_speed = arrow_animation;
-}
-
-void arrows_object::on_step() {
-  if (exactly_one<arrow_object>()) destroy();
 }
 
 }  // namespace coinville

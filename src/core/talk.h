@@ -51,30 +51,40 @@ class block2_object : public engine::Instance {
 // Puts a talk zone at (x, 260).
 block2_object* make_talk_zone(const engine::Instance& by, double x);
 
-// The animated arrow at (750,384) that invites the next press of fire. It goes by itself
-// when its talk no longer needs it (gone()).
-class talk_arrow : public engine::Instance {
+// An animated arrow that invites a key: it goes by itself at a YES/NO question, and when
+// its talk no longer needs it.
+class hint_arrow : public engine::Instance {
  public:
   void on_create() override;
   void on_step() override;
 
  protected:
-  talk_arrow() { depth = text_depth; }
-  virtual bool gone() const = 0;
+  explicit hint_arrow(std::string_view sprite) : sprite_(sprite) { depth = text_depth; }
+  virtual bool gone() const;  // exactly one YES/NO pointer exists
+
+ private:
+  std::string_view sprite_;
 };
 
-// The talk arrow of room controllers: goes at a question, or once the hero is free.
-class talkarrow1_object : public talk_arrow {
+// The arrow at (750,384) that invites the next press of fire in a room controller's talk;
+// it also goes once the hero is free.
+class talkarrow1_object : public hint_arrow {
   COINVILLE_KIND(talkarrow1_object)
+
+ public:
+  talkarrow1_object() : hint_arrow("talkarrow_sprite") {}
 
  protected:
   bool gone() const override;
 };
 
-// The talk arrow used while a seated figure stands in for the hero: goes at a question, or
-// as soon as the hero is back.
-class talkarrow2_object : public talk_arrow {
+// The same arrow while a seated figure stands in for the hero: it also goes as soon as the
+// hero is back.
+class talkarrow2_object : public hint_arrow {
   COINVILLE_KIND(talkarrow2_object)
+
+ public:
+  talkarrow2_object() : hint_arrow("talkarrow_sprite") {}
 
  protected:
   bool gone() const override;
@@ -93,15 +103,13 @@ class arrow_object : public engine::Instance {
   void on_key_pressed(engine::Key k) override;
 };
 
-// The animated arrows around a number being chosen (at 400,380); they go while a YES/NO
-// pointer is up, otherwise their creator removes them.
-class arrows_object : public engine::Instance {
+// The arrows around a number being chosen (at 400,380); otherwise their creator removes
+// them.
+class arrows_object : public hint_arrow {
   COINVILLE_KIND(arrows_object)
 
  public:
-  arrows_object() { depth = text_depth; }
-  void on_create() override;
-  void on_step() override;
+  arrows_object() : hint_arrow("arrows_sprite") {}
 };
 
 // ---------------------------------------------------------------- dialogue tables

@@ -125,6 +125,27 @@ TEST(TalkZone, AZoneCarriedInByAWalkerShowsThePromptOnceWithinReach) {
   EXPECT_EQ(f.state().interact, 1);
 }
 
+TEST(TalkArrows, GiveWayToAPointerAndTheSeatedFiguresArrowToTheHero) {
+  FrameWorld f;
+  f.make<coinville::talkarrow2_object>(750, 384);
+  auto* choice = f.make<coinville::arrows_object>(400, 380);
+  EXPECT_TRUE(choice->shows("arrows_sprite"));
+  EXPECT_EQ(choice->image_speed, 0.1);
+  f.step(5);
+  EXPECT_EQ(f.count<coinville::talkarrow2_object>(), 1);  // no hero and no pointer: stays
+  EXPECT_EQ(f.count<coinville::arrows_object>(), 1);
+  f.make<coinville::arrow_object>(250, 380);
+  f.step();
+  EXPECT_EQ(f.count<coinville::talkarrow2_object>(), 0);
+  EXPECT_EQ(f.count<coinville::arrows_object>(), 0);
+
+  f.one<coinville::arrow_object>()->destroy();
+  f.make<coinville::talkarrow2_object>(750, 384);
+  f.make<hero_object>(400, 256);  // the hero back from his seat
+  f.step();
+  EXPECT_EQ(f.count<coinville::talkarrow2_object>(), 0);
+}
+
 // ---------------------------------------------------------------- dialogue
 
 class Dialogue : public ::testing::Test {
