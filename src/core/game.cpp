@@ -1,6 +1,8 @@
 #include "core/game.h"
 
 #include "arcade/hall/controllers.h"
+#include "core/art/fonts.h"
+#include "core/art/hero.h"
 #include "core/door.h"
 #include "core/game_state.h"
 #include "core/hero.h"
@@ -32,6 +34,8 @@ void new_game(engine::World& world) {
 }  // namespace
 
 void define_game(engine::GameDef& def) {
+  art::define_fonts(def);
+  art::define_hero_sprites(def);
   // The first room of the order is where a new game starts.
   def.rooms.add({.name = "title"});
 

@@ -5,19 +5,10 @@
 #include <cstdlib>
 
 #include "engine/numbers.h"
+#include "engine/pending_change.h"
 #include "engine/snapshot.h"
 
 namespace engine {
-
-// A room change asked for during a step, carried out at its end.
-struct World::PendingChange {
-  enum class Type { room, restart_room, restart_game, load };
-  Type type = Type::room;
-  int room = 0;
-  std::unique_ptr<DecodedGame, void (*)(DecodedGame*)> loaded{nullptr, SnapshotCodec::release};
-
-  int priority() const { return type == Type::load ? 2 : type == Type::restart_game ? 1 : 0; }
-};
 
 namespace {
 
@@ -174,8 +165,8 @@ void World::step() {
   run_input(phase_list());
   for (Instance* i : phase_list())
     if (i->alive()) i->on_step();
-  run_motion(phase_list());
-  run_touches(phase_list());
+  const Contacts sent_back = run_motion(phase_list());
+  run_touches(phase_list(), sent_back);
   run_animation(phase_list());
   run_draw(phase_list());
   apply_room_change();
@@ -231,7 +222,11 @@ double exact_sin(double deg) { return exact_cos(deg - 90); }
 
 }  // namespace
 
-void World::run_motion(const std::vector<Instance*>& list) {
+World::Contacts World::run_motion(const std::vector<Instance*>& list) {
+  Contacts sent_back;
+  std::vector<Instance*> solids;  // no handler runs in this phase, so they stay the same
+  for (auto& i : live_)
+    if (i->solid) solids.push_back(i.get());
   for (Instance* i : list) {
     if (!i->alive()) continue;
     i->xprevious = i->x;
@@ -251,31 +246,103 @@ void World::run_motion(const std::vector<Instance*>& list) {
       }
     }
     const KindInfo* info = def_.kinds.info(i->kind_);
-    if (!info || info->touches.empty() || (i->x == i->xprevious && i->y == i->yprevious)) continue;
-    for (auto& other : live_) {
-      if (other.get() == i || !other->solid) continue;
+    if (solids.empty() || !info || info->touches.empty() ||
+        (i->x == i->xprevious && i->y == i->yprevious))
+      continue;
+    const size_t before = sent_back.size();
+    for (Instance* other : solids) {
+      if (other == i) continue;
       bool handled = false;
       for (KindId k : info->touches) handled = handled || def_.kinds.matches(other->kind_, k);
-      if (handled && overlaps(*i, *other)) {
-        i->x = i->xprevious;
-        i->y = i->yprevious;
-        break;
-      }
+      if (handled && overlaps(*i, *other)) sent_back.emplace_back(i, other);
+    }
+    if (sent_back.size() > before) {
+      i->x = i->xprevious;
+      i->y = i->yprevious;
     }
   }
+  return sent_back;
 }
 
-void World::run_touches(const std::vector<Instance*>& list) {
-  for (Instance* i : list) {
+namespace {
+
+bool boxes_meet(const World::Bounds& a, const World::Bounds& b) {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// The phase's instances of one kind with their boxes, sorted by left edge, so that the
+// instances a box may meet are found by a binary search instead of a walk over all.
+struct SweepList {
+  struct Entry {
+    World::Bounds box;
+    size_t index;
+  };
+  std::vector<Entry> entries;
+  double widest = 0;
+
+  void sort() {
+    std::sort(entries.begin(), entries.end(),
+              [](const Entry& a, const Entry& b) { return a.box.left < b.box.left; });
+    for (const Entry& e : entries) widest = std::max(widest, e.box.right - e.box.left);
+  }
+  // Indices (in phase order) of the entries whose boxes meet `box`.
+  void meeting(const World::Bounds& box, std::vector<size_t>& out) const {
+    out.clear();
+    auto it = std::lower_bound(entries.begin(), entries.end(), box.left - widest,
+                               [](const Entry& e, double left) { return e.box.left < left; });
+    for (; it != entries.end() && it->box.left < box.right; ++it)
+      if (boxes_meet(it->box, box)) out.push_back(it->index);
+    std::sort(out.begin(), out.end());
+  }
+};
+
+}  // namespace
+
+// Touches are found from the boxes the instances have when the phase begins and are
+// confirmed against their masks as they stand when the handler is due, so a handler that
+// moves an instance away spares it, and one that moves it into another counts next step.
+void World::run_touches(const std::vector<Instance*>& list, const Contacts& sent_back) {
+  std::vector<std::optional<Bounds>> boxes(list.size());
+  for (size_t n = 0; n < list.size(); ++n) boxes[n] = bounds_at(*list[n], list[n]->x, list[n]->y);
+  std::map<KindId, SweepList> of_kind;
+  auto sweep = [&](KindId target) -> const SweepList& {
+    auto [it, fresh] = of_kind.try_emplace(target);
+    if (fresh) {
+      for (size_t m = 0; m < list.size(); ++m)
+        if (boxes[m] && def_.kinds.matches(list[m]->kind_, target))
+          it->second.entries.push_back({*boxes[m], m});
+      it->second.sort();
+    }
+    return it->second;
+  };
+  auto sent_back_onto = [&](const Instance* mover, std::vector<size_t>& out, KindId target) {
+    for (auto& [m, solid] : sent_back)
+      if (m == mover && def_.kinds.matches(solid->kind_, target))
+        for (size_t k = 0; k < list.size(); ++k)
+          if (list[k] == solid) out.push_back(k);
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+  };
+  std::vector<size_t> others;
+  for (size_t n = 0; n < list.size(); ++n) {
+    Instance* i = list[n];
     if (!i->alive()) continue;
     const KindInfo* info = def_.kinds.info(i->kind_);
     if (!info) continue;
-    for (KindId target : info->touches)
-      for (Instance* other : list) {
+    for (KindId target : info->touches) {
+      others.clear();
+      if (boxes[n]) sweep(target).meeting(*boxes[n], others);
+      sent_back_onto(i, others, target);
+      for (size_t m : others) {
         if (!i->alive()) break;
-        if (other == i || !other->alive() || !def_.kinds.matches(other->kind_, target)) continue;
-        if (overlaps(*i, *other)) i->on_touch(*other);
+        Instance* other = list[m];
+        if (other == i || !other->alive()) continue;
+        const bool was_sent_back =
+            std::find(sent_back.begin(), sent_back.end(),
+                      std::pair<const Instance*, const Instance*>(i, other)) != sent_back.end();
+        if (was_sent_back || overlaps(*i, *other)) i->on_touch(*other);
       }
+    }
   }
 }
 
