@@ -44,6 +44,10 @@ void World::clear_everything() {
     }
   stored_.clear();
   globals_.clear();
+  // Nothing of the last game's keys carries into a new one: its mappings and the presses
+  // it fed. The keys the player holds stay held.
+  input_.clear_maps();
+  input_.reset_state();
   pending_.reset();
   view_x = view_y = 0;
 }
@@ -532,8 +536,6 @@ void World::apply_room_change() {
       return;
     case PendingChange::Type::restart_game:
       clear_everything();
-      input_.clear_maps();
-      input_.reset_state();
       mixer_.stop_all();
       room_ = 0;
       enter_room(0);
