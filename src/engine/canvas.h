@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class Raster;
+
 enum class Align { left, center, right };
 enum class VAlign { top, middle, bottom };
 
@@ -62,7 +64,10 @@ class Canvas {
 
  private:
   void record(DrawRecord r);
-  void plot(int x, int y, Color c, double alpha);
+  // Where a room position lands on the canvas: the view is subtracted unless on the screen layer.
+  double screen_x(double x) const { return screen_layer_ ? x : x - view_x_; }
+  double screen_y(double y) const { return screen_layer_ ? y : y - view_y_; }
+  Raster raster();  // pixel access limited to the clip rectangle
 
   Image image_;
   bool rasterize_ = true, recording_ = true, screen_layer_ = false;

@@ -19,10 +19,15 @@ std::optional<Key> key_from_name(std::string_view name) {
   return std::nullopt;
 }
 
-void Input::key_down(Key k) { physical_[size_t(k)] = true; }
+void Input::key_down(Key k) {
+  if (!physical_[size_t(k)]) went_down_[size_t(k)] = true;
+  physical_[size_t(k)] = true;
+}
 
 void Input::key_up(Key k) {
-  if (physical_[size_t(k)]) tapped_[size_t(k)] = true;
+  // Only a key that went down since the last latch is a tap; one held at the latch is
+  // simply released.
+  if (physical_[size_t(k)] && went_down_[size_t(k)]) tapped_[size_t(k)] = true;
   physical_[size_t(k)] = false;
 }
 
@@ -69,22 +74,25 @@ bool Input::touch_key_held(Key k) const {
 }
 
 void Input::latch() {
-  std::array<bool, key_count> now{}, tap{};
+  std::array<bool, key_count> now{}, tap{}, fresh{};
   for (int i = 0; i < key_count; ++i) {
     const size_t target = size_t(route(Key(i)));
     if (physical_[size_t(i)]) now[target] = true;
     if (tapped_[size_t(i)]) tap[target] = true;
+    if (went_down_[size_t(i)]) fresh[target] = true;
   }
   for (int i = 0; i < key_count; ++i) {
     const size_t k = size_t(i);
     if (fed_[k] || touch_key_held(Key(i))) now[k] = true;
     // A fed press is always seen; a fed press released again before the latch is a tap.
     if (fed_pressed_[k] && !fed_[k]) tap[k] = true;
-    pressed_[k] = (now[k] && !held_[k]) || tap[k] || fed_pressed_[k];
+    // A key let go and pressed again between two latches is pressed anew.
+    pressed_[k] = (now[k] && !held_[k]) || fresh[k] || fed_pressed_[k];
     released_[k] = (!now[k] && held_[k]) || (tap[k] && !now[k]);
     held_[k] = now[k];
   }
   tapped_.fill(false);
+  went_down_.fill(false);
   fed_pressed_.fill(false);
   step_presses_ = std::move(pending_presses_);
   step_releases_ = std::move(pending_releases_);
@@ -95,6 +103,7 @@ void Input::latch() {
 void Input::reset_state() {
   fed_.fill(false);
   tapped_.fill(false);
+  went_down_.fill(false);
   fed_pressed_.fill(false);
   pending_presses_.clear();
   pending_releases_.clear();

@@ -68,6 +68,7 @@ class Input {
   };
   std::array<bool, key_count> physical_{};    // keys the player holds
   std::array<bool, key_count> fed_{};         // keys the game holds by a fed press
+  std::array<bool, key_count> went_down_{};   // went down since the last latch
   std::array<bool, key_count> tapped_{};      // went down and up again before the latch
   std::array<bool, key_count> fed_pressed_{}; // fed presses waiting for the latch
   std::array<bool, key_count> held_{}, pressed_{}, released_{};

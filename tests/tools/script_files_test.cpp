@@ -1,0 +1,73 @@
+#include "script/script_files.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tools/script_test_game.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class ScriptFiles : public testing::Test {
+ protected:
+  void SetUp() override {
+    // One folder per test: ctest runs the tests side by side.
+    dir_ = fs::path(testing::TempDir()) / "script_files_test" /
+           testing::UnitTest::GetInstance()->current_test_info()->name();
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+
+  std::string file(const std::string& name, const std::string& text) {
+    const fs::path p = dir_ / name;
+    std::ofstream(p) << text;
+    return p.string();
+  }
+
+  int run(const std::vector<std::string>& paths) {
+    out_.str("");
+    err_.str("");
+    return script::run_script_files(script_test::game(), paths, out_, err_);
+  }
+
+  fs::path dir_;
+  std::ostringstream out_, err_;
+};
+
+TEST_F(ScriptFiles, SummaryAndExitStatus) {
+  const std::string pass = file("pass.script", "room hall\nexpect room hall\nexpect count keys_object == 1\n");
+  const std::string fail = file("fail.script", "room hall\nexpect room yard\n");
+  const std::string broken = file("broken.script", "room hall\nexpect room hall\njump\nexpect room hall\n");
+
+  EXPECT_EQ(run({pass}), 0);
+  EXPECT_EQ(out_.str(), "2 passed, 0 failed\n");
+
+  EXPECT_EQ(run({pass, fail}), 1);
+  EXPECT_EQ(out_.str(), fail + ":2: expected room yard, got hall\n2 passed, 1 failed\n");
+
+  // Each file runs on a fresh world; an error stops only its own file.
+  EXPECT_EQ(run({broken, pass}), 1);
+  EXPECT_EQ(out_.str(), broken + ":3: error: unknown command \"jump\"\n3 passed, 0 failed\n");
+  EXPECT_EQ(err_.str(), "");
+}
+
+TEST_F(ScriptFiles, UsageErrorsRunNothing) {
+  EXPECT_EQ(run({}), 2);
+  EXPECT_NE(err_.str().find("usage: coinville-script"), std::string::npos);
+
+  const std::string pass = file("pass.script", "room hall\nexpect room hall\n");
+  for (const std::string& unreadable : {(dir_ / "missing.script").string(), dir_.string()}) {
+    SCOPED_TRACE(unreadable);
+    EXPECT_EQ(run({pass, unreadable}), 2);
+    EXPECT_EQ(err_.str(), "coinville-script: cannot read " + unreadable + "\n");
+    EXPECT_EQ(out_.str(), "");
+  }
+}
+
+}  // namespace

@@ -1,0 +1,262 @@
+#include "script/script_session.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+namespace script {
+
+namespace {
+
+// A line that cannot be run: ends the script.
+struct LineError {
+  std::string message;
+};
+
+bool takes_screenshots(const std::vector<std::string_view>& lines) {
+  return std::any_of(lines.begin(), lines.end(), [](std::string_view text) {
+    const SplitLine line = split_line(text);
+    return !line.words.empty() && !line.words[0].quoted && line.words[0].text == "screenshot";
+  });
+}
+
+}  // namespace
+
+const Session::Command Session::commands[] = {
+    {"seed", 1, 1, &Session::seed, "seed N"},
+    {"start", 0, 0, &Session::start, "start"},
+    {"room", 1, 1, &Session::room, "room NAME"},
+    {"create", 3, 3, &Session::create, "create KIND X Y"},
+    {"set", 2, 2, &Session::set, "set KIND.VAR VALUE"},
+    {"down", 1, 1, &Session::down, "down KEY"},
+    {"up", 1, 1, &Session::up, "up KEY"},
+    {"press", 1, 1, &Session::press, "press KEY"},
+    {"hold", 2, 2, &Session::hold, "hold KEY N"},
+    {"touch", 2, 2, &Session::touch, "touch X Y"},
+    {"untouch", 0, 0, &Session::untouch, "untouch"},
+    {"step", 1, 1, &Session::step, "step N"},
+    {"expect", 1, 5, &Session::expect, "expect WHAT …"},
+    {"debugkeys", 1, 1, &Session::debugkeys, "debugkeys on|off"},
+    {"screenshot", 1, 1, &Session::screenshot, "screenshot FILE.png"},
+};
+
+Session::Session(engine::GameDef& def, std::string_view file, std::ostream& out, int64_t step_limit)
+    : def_(def), world_(def), file_(file), out_(out), step_limit_(step_limit) {}
+
+ScriptResult Session::run(std::string_view text) {
+  const std::vector<std::string_view> lines = lines_of(text);
+  // Only the draw record is needed unless the script takes screenshots, which need the
+  // pixels of every frame (pictures painted earlier stay on the canvas).
+  world_.canvas().set_rasterize(takes_screenshots(lines));
+  for (const std::string_view text_line : lines) {
+    if (result_.error) break;
+    ++line_;
+    try {
+      const SplitLine line = split_line(text_line);
+      if (!line.error.empty()) error("malformed line: " + line.error);
+      if (!line.words.empty()) dispatch(commands, line.words, "command");
+    } catch (const LineError& e) {
+      out_ << file_ << ':' << line_ << ": error: " << e.message << '\n';
+      result_.error = true;
+    } catch (const std::exception& e) {
+      out_ << file_ << ':' << line_ << ": error: the game failed: " << e.what() << '\n';
+      result_.error = true;
+    }
+  }
+  return result_;
+}
+
+void Session::dispatch(std::span<const Command> table, Args words, const char* what) {
+  const Word& name = words[0];
+  for (const Command& c : table) {
+    if (name.quoted || name.text != c.name) continue;
+    const Args args = words.subspan(1);
+    if (args.size() < c.min_args || args.size() > c.max_args)
+      error(std::string("malformed line, expected: ") + c.usage);
+    (this->*c.run)(args);
+    return;
+  }
+  error(std::string("unknown ") + what + " " + quote(name.text));
+}
+
+// ---------------------------------------------------------------- reading words
+
+void Session::error(const std::string& message) const { throw LineError{message}; }
+
+const std::string& Session::plain(const Word& w) const {
+  if (w.quoted) error("malformed line: unexpected quoted text " + quote(w.text));
+  return w.text;
+}
+
+const std::string& Session::quoted(const Word& w) const {
+  if (!w.quoted) error("malformed line: the text must be in double quotes, got " + w.text);
+  return w.text;
+}
+
+double Session::number(const Word& w) const {
+  const auto v = parse_number(plain(w));
+  if (!v) error("malformed line: expected a number, got " + quote(w.text));
+  return *v;
+}
+
+int64_t Session::step_count(const Word& w) const {
+  const double v = number(w);
+  if (v < 0 || v != std::floor(v)) error("malformed line: expected a whole number of steps, got " + w.text);
+  return int64_t(std::min(v, double(step_limit_) + 1));  // run_steps refuses more
+}
+
+engine::Key Session::key(const Word& w) const {
+  const auto k = engine::key_from_name(plain(w));
+  if (!k) error("unknown key " + quote(w.text));
+  return *k;
+}
+
+engine::KindId Session::kind(std::string_view name) const {
+  const engine::KindId k = def_.kinds.find(name);
+  if (k == engine::no_kind) error("unknown kind " + quote(name));
+  return k;
+}
+
+engine::KindId Session::kind(const Word& w) const { return kind(plain(w)); }
+
+Session::VarRef Session::var_ref(const Word& w) const {
+  const std::string& t = plain(w);
+  const size_t dot = t.find('.');
+  if (dot == std::string::npos || dot == 0 || dot + 1 == t.size())
+    error("malformed line: expected KIND.VAR, got " + quote(t));
+  VarRef ref{kind(std::string_view(t).substr(0, dot)), t, t.substr(dot + 1)};
+  if (!kind_has_var(def_, ref.kind, ref.var)) error("unknown variable " + quote(t));
+  return ref;
+}
+
+Session::Given Session::value_for(std::string_view var, const Word& w) {
+  const std::string& t = plain(w);
+  Given given{{}, t};
+  if (const auto n = parse_number(t)) {
+    given.value.number = *n;
+  } else if (t.find('.') != std::string::npos) {
+    given.value = read(var_ref(w));
+    given.shown += " (" + show(def_, given.value) + ")";
+  } else if (is_sprite_var(var)) {
+    given.value = {true, 0, def_.sprites.find(t)};
+    if (given.value.sprite == engine::no_sprite) error("unknown sprite " + quote(t));
+  } else {
+    error("malformed line: expected a number or KIND.VAR, got " + quote(t));
+  }
+  if (given.value.is_sprite != is_sprite_var(var))
+    error(is_sprite_var(var) ? "sprite takes a sprite name or KIND.sprite, got " + quote(t)
+                             : "a sprite is not a number: " + quote(t));
+  return given;
+}
+
+VarValue Session::read(const VarRef& ref) {
+  // A kind with no instance reads 0 (and no sprite), as the game's own code does.
+  engine::Instance* inst = world_.first(ref.kind);
+  const auto v = inst ? read_var(*inst, ref.var) : std::nullopt;
+  return v.value_or(VarValue{is_sprite_var(ref.var), 0, engine::no_sprite});
+}
+
+// ---------------------------------------------------------------- setting up
+
+void Session::seed(Args args) {
+  const double n = number(args[0]);
+  if (n < 0 || n != std::floor(n) || n >= 18446744073709551616.0)
+    error("malformed line: the seed is a whole number from 0, got " + args[0].text);
+  world_.random().reseed(uint64_t(n));
+}
+
+void Session::start(Args) {
+  if (def_.rooms.size() == 0) error("the game has no rooms");
+  world_.start();
+  running_ = true;
+  apply_debug_keys();
+}
+
+void Session::room(Args args) {
+  if (!world_.start_in(plain(args[0]))) error("unknown room " + quote(args[0].text));
+  running_ = true;
+  apply_debug_keys();
+}
+
+void Session::create(Args args) {
+  const engine::KindId k = kind(args[0]);
+  const double x = number(args[1]), y = number(args[2]);
+  need_game();
+  if (!world_.create(k, x, y)) error("cannot create " + quote(args[0].text) + ": it is a group of kinds");
+}
+
+void Session::set(Args args) {
+  const VarRef target = var_ref(args[0]);
+  const Given given = value_for(target.var, args[1]);
+  need_game();
+  for (engine::Instance* inst : world_.all(target.kind)) write_var(*inst, target.var, given.value);
+}
+
+void Session::debugkeys(Args args) {
+  const std::string& v = plain(args[0]);
+  if (v != "on" && v != "off") error("malformed line, expected: debugkeys on|off");
+  debug_keys_ = v == "on";
+  apply_debug_keys();
+}
+
+void Session::screenshot(Args args) {
+  const std::string& path = plain(args[0]);
+  need_game();
+  if (!engine::write_png(path, world_.canvas().image())) error("cannot write " + quote(path));
+}
+
+// ---------------------------------------------------------------- driving the game
+
+void Session::down(Args args) { world_.input().key_down(key(args[0])); }
+void Session::up(Args args) { world_.input().key_up(key(args[0])); }
+
+void Session::press(Args args) {
+  const engine::Key k = key(args[0]);
+  begin_steps();
+  world_.input().key_down(k);
+  run_steps(1);
+  world_.input().key_up(k);
+}
+
+void Session::hold(Args args) {
+  const engine::Key k = key(args[0]);
+  const int64_t n = step_count(args[1]);
+  begin_steps();
+  world_.input().key_down(k);
+  run_steps(n);
+  world_.input().key_up(k);
+}
+
+void Session::touch(Args args) { world_.input().touch_down(0, number(args[0]), number(args[1])); }
+void Session::untouch(Args) { world_.input().touch_up(0); }
+
+void Session::step(Args args) {
+  const int64_t n = step_count(args[0]);
+  begin_steps();
+  run_steps(n);
+}
+
+void Session::need_game() const {
+  if (!running_) error("no game is running: begin with `start` or `room NAME`");
+}
+
+void Session::begin_steps() {
+  need_game();
+  world_.mixer().clear_played();
+}
+
+void Session::run_steps(int64_t n) {
+  if (n > step_limit_ - steps_run_)
+    error("more than " + std::to_string(step_limit_) + " steps in one script");
+  steps_run_ += n;
+  for (int64_t i = 0; i < n; ++i) {
+    apply_debug_keys();  // a restart in the step before cleared it with the other globals
+    world_.step();
+  }
+}
+
+void Session::apply_debug_keys() {
+  if (debug_keys_) world_.globals()["debugkeys"] = *debug_keys_ ? 1 : 0;
+}
+
+}  // namespace script
