@@ -124,7 +124,8 @@ void womancatch_object::on_step() {
     return destroy();
   }
   if (shows("womancatchwalkleft_sprite") && engine::near(frame, 1)) play("footstep2_sound");
-  if (read(&control_object::catchplay) == 0 && hspeed != 0 && engine::near(x, stop_x)) {
+  // Only her arrival, with her zone, ends at 440; leaving, she walks on past it.
+  if (hspeed != 0 && exists<block2_object>() && engine::near(x, stop_x)) {
     stand();
     each<block2_object>([](block2_object& zone) { zone.hspeed = 0; });
   }
