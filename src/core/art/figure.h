@@ -72,7 +72,7 @@ inline constexpr double tray_reach = 20, tray_top = -19;
 
 // Where the hands of `carry_basket` hold the basket's rim, relative to the origin (one hand
 // on either side).
-inline constexpr double basket_grip_x = 10, basket_grip_y = -3;
+inline constexpr double basket_grip_x = 14, basket_grip_y = -2;
 
 engine::SpriteFrames paint_figure(const FigureLook& look, Pose pose, Facing facing);
 // The same as a sprite's painter, so that a person's pictures are painted on first use.

@@ -411,7 +411,7 @@ Skeleton pose_skeleton(const Body& b, Pose pose, Facing facing, int frame) {
         const double sd = i == 0 ? -1 : 1;
         const Point shoulder = front_shoulder(b, s, i);
         s.arm[i] = reach(shoulder, {sd * basket_grip_x, basket_grip_y}, b.upper_arm, b.forearm,
-                         shoulder + Point{sd * 15, 8});
+                         shoulder + Point{sd * 9, 12});
       }
       return s;
     }

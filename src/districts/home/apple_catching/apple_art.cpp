@@ -22,19 +22,15 @@ using art::Pose;
 using art::Sketch;
 
 // AMY, who bakes: hair in a bun, a warm top under a white apron, a teal skirt.
-FigureLook amy_look() {
-  FigureLook look;
-  look.skin = material::skin_light;
-  look.hair = art::Hair::bun;
-  look.hair_colour = material::brown;
-  look.top = material::orange_cloth;
-  look.sleeves = art::Sleeves::long_sleeves;
-  look.bottom = art::Bottom::skirt;
-  look.bottom_colour = material::teal_cloth;
-  look.apron = true;
-  look.shoes = material::dark_brown;
-  return look;
-}
+constexpr FigureLook amy{.skin = material::skin_light,
+                         .hair = art::Hair::bun,
+                         .hair_colour = material::brown,
+                         .top = material::orange_cloth,
+                         .sleeves = art::Sleeves::long_sleeves,
+                         .bottom = art::Bottom::skirt,
+                         .bottom_colour = material::teal_cloth,
+                         .shoes = material::dark_brown,
+                         .apron = true};
 
 // A wicker basket held before the carrier's waist, its rim just under his hands: drawn in
 // the carrier's own frame, so the two stand at one point.
@@ -54,12 +50,12 @@ engine::SpriteFrames basket_picture() {
   return out;
 }
 
-// A red apple with a stem and a leaf; frame 1 is its blink, a flash of light before it drops.
+// A ripe red-orange apple with a stem and a leaf, bright against the brick behind it; frame 1 is its blink, a flash of light before it drops.
 engine::SpriteFrames apple_picture() {
   engine::SpriteFrames out;
   for (int f = 0; f < 2; ++f) {
     Sketch k(16, 16, 8, 8);
-    const palette::Shades skin = f == 0 ? material::red_cloth : material::yellow_cloth;
+    const palette::Shades skin = f == 0 ? material::orange_cloth : material::yellow_cloth;
     k.layer();
     k.ellipse(-1.5, 1, 4, 4.5, skin);
     k.ellipse(1.5, 1, 4, 4.5, skin);
@@ -177,8 +173,8 @@ void paint_apple_tree(engine::Image& background) {
 }
 
 void define_apple_art(engine::GameDef& def) {
-  def.sprites.define("womancatchwalkleft_sprite", art::figure_painter(amy_look(), Pose::walk, Facing::left));
-  def.sprites.define("womancatchstandleft_sprite", art::figure_painter(amy_look(), Pose::stand, Facing::left));
+  def.sprites.define("womancatchwalkleft_sprite", art::figure_painter(amy, Pose::walk, Facing::left));
+  def.sprites.define("womancatchstandleft_sprite", art::figure_painter(amy, Pose::stand, Facing::left));
   def.sprites.define("basketwalk_sprite", art::figure_painter(art::hero_look(), Pose::carry_basket, Facing::down));
   def.sprites.define("basket_sprite", basket_picture);
   def.sprites.define("apple_sprite", apple_picture);

@@ -18,21 +18,17 @@ using art::Pose;
 using art::Sketch;
 
 // An old man in a hat and a green cardigan, with glasses and a moustache.
-FigureLook well_man_look() {
-  FigureLook look;
-  look.skin = material::skin_medium;
-  look.hair = art::Hair::short_cut;
-  look.hair_colour = material::grey_hair;
-  look.headwear = art::Headwear::hat;
-  look.headwear_colour = material::dark_brown;
-  look.top = material::green_cloth;
-  look.sleeves = art::Sleeves::long_sleeves;
-  look.bottom_colour = material::grey_cloth;
-  look.shoes = material::dark_brown;
-  look.glasses = true;
-  look.moustache = true;
-  return look;
-}
+constexpr FigureLook well_man{.skin = material::skin_medium,
+                              .hair = art::Hair::short_cut,
+                              .hair_colour = material::grey_hair,
+                              .headwear = art::Headwear::hat,
+                              .headwear_colour = material::dark_brown,
+                              .top = material::green_cloth,
+                              .sleeves = art::Sleeves::long_sleeves,
+                              .bottom_colour = material::grey_cloth,
+                              .shoes = material::dark_brown,
+                              .glasses = true,
+                              .moustache = true};
 
 engine::SpriteFrames single(const Sketch& k, int origin_x, int origin_y) {
   engine::SpriteFrames out;
@@ -127,8 +123,8 @@ void paint_well(engine::Image& background) {
 }
 
 void define_well_art(engine::GameDef& def) {
-  def.sprites.define("manwellstandleft_sprite", art::figure_painter(well_man_look(), Pose::stand, Facing::left));
-  def.sprites.define("manwellwalkleft_sprite", art::figure_painter(well_man_look(), Pose::walk, Facing::left));
+  def.sprites.define("manwellstandleft_sprite", art::figure_painter(well_man, Pose::stand, Facing::left));
+  def.sprites.define("manwellwalkleft_sprite", art::figure_painter(well_man, Pose::walk, Facing::left));
   def.sprites.define("herothrowcoin_sprite", art::figure_painter(art::hero_look(), Pose::toss, Facing::right));
   def.sprites.define("wellarrows_sprite", aim_picture);
   def.sprites.define("balloonwell_sprite", distant_balloon_picture);
