@@ -1,14 +1,124 @@
 #include "core/game_state.h"
 
+#include "core/named.h"
 #include "core/var_names.h"
 
 namespace coinville {
 
-void control_object::on_create() {}
-void control_object::on_step() {}
-void control_object::on_timer(int) {}
-void control_object::on_key_pressed(engine::Key) {}
-void control_object::on_draw(engine::Canvas&) {}
+namespace {
+
+// One challenge's flags and its lasting records.
+struct ChallengeRecord {
+  double control_object::*play;
+  double control_object::*result;
+  double control_object::*everplayed;
+  double control_object::*everwon;
+  double control_object::*everlost;
+};
+
+const ChallengeRecord challenge_records[] = {
+    {&control_object::catchplay, &control_object::gamecatch, &control_object::everplayed_catch,
+     &control_object::everwon_catch, &control_object::everlost_catch},
+    {&control_object::dinerplay, &control_object::gamediner, &control_object::everplayed_diner,
+     &control_object::everwon_diner, &control_object::everlost_diner},
+    {&control_object::logplay, &control_object::gamelog, &control_object::everplayed_log,
+     &control_object::everwon_log, &control_object::everlost_log},
+    {&control_object::climbplay, &control_object::gameclimb, &control_object::everplayed_climb,
+     &control_object::everwon_climb, &control_object::everlost_climb},
+    {&control_object::sealplay, &control_object::gameseal, &control_object::everplayed_seal,
+     &control_object::everwon_seal, &control_object::everlost_seal},
+    {&control_object::wellplay, &control_object::gamewell, &control_object::everplayed_well,
+     &control_object::everwon_well, &control_object::everlost_well},
+    {&control_object::sandplay, &control_object::gamesand, &control_object::everplayed_sand,
+     &control_object::everwon_sand, &control_object::everlost_sand},
+    {&control_object::pumpplay, &control_object::gamepump, &control_object::everplayed_pump,
+     &control_object::everwon_pump, &control_object::everlost_pump},
+    {&control_object::diveplay, &control_object::gamedive, &control_object::everplayed_dive,
+     &control_object::everwon_dive, &control_object::everlost_dive},
+    {&control_object::fishingplay, &control_object::gamefishing, &control_object::everplayed_fishing,
+     &control_object::everwon_fishing, &control_object::everlost_fishing},
+    {&control_object::hammerplay, &control_object::gamehammer, &control_object::everplayed_hammer,
+     &control_object::everwon_hammer, &control_object::everlost_hammer},
+    {&control_object::throwplay, &control_object::gamethrow, &control_object::everplayed_throw,
+     &control_object::everwon_throw, &control_object::everlost_throw},
+    {&control_object::skateplay, &control_object::gameskate, &control_object::everplayed_skate,
+     &control_object::everwon_skate, &control_object::everlost_skate},
+    {&control_object::dojoplay, &control_object::gamedojo, &control_object::everplayed_dojo,
+     &control_object::everwon_dojo, &control_object::everlost_dojo},
+    {&control_object::magicplay, &control_object::gamemagic, &control_object::everplayed_magic,
+     &control_object::everwon_magic, &control_object::everlost_magic},
+    {&control_object::elevatorplay, &control_object::gameelevator, &control_object::everplayed_elevator,
+     &control_object::everwon_elevator, &control_object::everlost_elevator},
+    {&control_object::spotplay, &control_object::gamespot, &control_object::everplayed_spot,
+     &control_object::everwon_spot, &control_object::everlost_spot},
+    {&control_object::mazeplay, &control_object::gamemaze, &control_object::everplayed_maze,
+     &control_object::everwon_maze, &control_object::everlost_maze},
+    {&control_object::balloonplay, &control_object::gameballoon, &control_object::everplayed_balloon,
+     &control_object::everwon_balloon, &control_object::everlost_balloon},
+    {&control_object::chaseplay, &control_object::gamechase, &control_object::everplayed_chase,
+     &control_object::everwon_chase, &control_object::everlost_chase},
+    {&control_object::coneplay, &control_object::gamecone, &control_object::everplayed_cone,
+     &control_object::everwon_cone, &control_object::everlost_cone},
+    {&control_object::diveplusplay, &control_object::gamediveplus, &control_object::everplayed_diveplus,
+     &control_object::everwon_diveplus, &control_object::everlost_diveplus},
+};
+
+// Flags of scenes that are rebuilt on every visit: cleared while their room's
+// controller is away.
+struct VisitFlag {
+  double control_object::*flag;
+  const char* room_controller;
+};
+
+const VisitFlag visit_flags[] = {
+    {&control_object::bumpercars, "carnival07control_object"},
+    {&control_object::zooentrance, "home06control_object"},
+};
+
+constexpr engine::Key fire_keys[] = {engine::Key::space, engine::Key::enter, engine::Key::alt,
+                                     engine::Key::z,     engine::Key::x,     engine::Key::e};
+
+}  // namespace
+
+void control_object::on_create() {
+  // E is named by the prompts, so it fires like the others.
+  for (engine::Key k : fire_keys) input().map(k, engine::Key::fire);
+  engine::Random& r = random();
+  code1 = r.integer(1, 9);
+  code2 = r.integer(1, 9);
+  code3 = r.integer(1, 9);
+  code4 = r.integer(1, 9);
+  magicbird = r.integer(1, 6);
+  magicdoor = r.integer(1, 6);
+  sandselect = r.integer(1, 2);
+  artifact = r.integer(1, 4);
+}
+
+void control_object::on_step() {
+  clockminutes += 1;
+  clockhours += 1;
+  if (clockminutes == 4000) clockminutes = 0;
+  if (clockhours == 32000) clockhours = 0;
+  if (!exists_named(*this, "block2_object")) interact = 0;
+  for (const VisitFlag& v : visit_flags)
+    if (this->*v.flag != 0 && !exists_named(*this, v.room_controller)) this->*v.flag = 0;
+  if (applereturn == 1 && !exists_named(*this, "home04control_object")) applereturn = 2;
+  for (const ChallengeRecord& c : challenge_records) {
+    if (this->*c.play != 0) this->*c.everplayed = 1;
+    if (this->*c.result == 1) this->*c.everwon = 1;
+    if (this->*c.result == 2) this->*c.everlost = 1;
+  }
+}
+
+void control_object::on_timer(int n) {
+  if (n == 1) coinshow = 0;
+}
+
+void control_object::on_key_pressed(engine::Key k) {
+  if (k != engine::Key::escape) return;
+  world().mixer().stop_all();
+  world().restart_game();
+}
 
 void control_object::bind(engine::VarVisitor& v) {
   v(NAMED(coins))(NAMED(coinshow))(NAMED(interact))(NAMED(interactitem))(NAMED(interactarcade))
@@ -50,7 +160,8 @@ void control_object::bind(engine::VarVisitor& v) {
    (NAMED(everlost_maze))(NAMED(everplayed_balloon))(NAMED(everwon_balloon))
    (NAMED(everlost_balloon))(NAMED(everplayed_chase))(NAMED(everwon_chase))
    (NAMED(everlost_chase))(NAMED(everplayed_cone))(NAMED(everwon_cone))(NAMED(everlost_cone))
-   (NAMED(everplayed_diveplus))(NAMED(everwon_diveplus))(NAMED(everlost_diveplus));}
+   (NAMED(everplayed_diveplus))(NAMED(everwon_diveplus))(NAMED(everlost_diveplus));
+}
 
 void define_game_state(engine::GameDef& def) { def.kinds.add<control_object>(); }
 

@@ -108,7 +108,7 @@ class control_object : public engine::Instance {
   void on_step() override;
   void on_timer(int n) override;
   void on_key_pressed(engine::Key k) override;
-  void on_draw(engine::Canvas& c) override;
+  void on_draw_screen(engine::Canvas& c) override;
   void bind(engine::VarVisitor& v) override;
 };
 

@@ -3,6 +3,8 @@
 
 namespace coinville {
 
+struct Door;
+
 // The town hero: walks left and right on the ground line at y 256, carried through
 // every room change; produces one-step pulses of Up, Down and fire that controllers,
 // doors and interactive things read; picks up coins and clears the challenge flags of
@@ -32,6 +34,18 @@ class hero_object : public engine::Instance {
   void on_touch(engine::Instance& other) override;
   void on_draw_screen(engine::Canvas& c) override;
   void bind(engine::VarVisitor& v) override;
+
+ private:
+  void walk(int direction, bool press);  // direction +1 right, -1 left
+  void stand_if_walking(int direction);
+  void pulse(double hero_object::*which);
+  void use_debug_key(engine::Key k);
+  void travel_by_edge();
+  void reset_neighbour_flags();
+  void use_door();
+  void go_through(const Door& door);
+  void board_bus(engine::Instance& bus);
+  void pick_up(engine::Instance& coin);
 };
 
 // The walk's hand-over between rooms: on its creation it repeats the hero's last
@@ -45,5 +59,7 @@ class movecontrol_object : public engine::Instance {
 
 // Registers the hero's kinds, pictures and sounds.
 void define_hero(engine::GameDef& def);
+// Lets the hero touch the things of every subsystem; called once all kinds are defined.
+void define_hero_touches(engine::GameDef& def);
 
 }  // namespace coinville
