@@ -107,6 +107,7 @@ class Instance {
 
  private:
   friend class World;
+  friend struct SnapshotCodec;
   World* world_ = nullptr;
   InstanceId id_ = no_instance;
   KindId kind_ = no_kind;

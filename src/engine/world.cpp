@@ -5,19 +5,10 @@
 #include <cstdlib>
 
 #include "engine/numbers.h"
+#include "engine/pending_change.h"
 #include "engine/snapshot.h"
 
 namespace engine {
-
-// A room change asked for during a step, carried out at its end.
-struct World::PendingChange {
-  enum class Type { room, restart_room, restart_game, load };
-  Type type = Type::room;
-  int room = 0;
-  std::unique_ptr<DecodedGame, void (*)(DecodedGame*)> loaded{nullptr, SnapshotCodec::release};
-
-  int priority() const { return type == Type::load ? 2 : type == Type::restart_game ? 1 : 0; }
-};
 
 namespace {
 
@@ -174,8 +165,8 @@ void World::step() {
   run_input(phase_list());
   for (Instance* i : phase_list())
     if (i->alive()) i->on_step();
-  run_motion(phase_list());
-  run_touches(phase_list());
+  const Contacts sent_back = run_motion(phase_list());
+  run_touches(phase_list(), sent_back);
   run_animation(phase_list());
   run_draw(phase_list());
   apply_room_change();
@@ -231,7 +222,8 @@ double exact_sin(double deg) { return exact_cos(deg - 90); }
 
 }  // namespace
 
-void World::run_motion(const std::vector<Instance*>& list) {
+World::Contacts World::run_motion(const std::vector<Instance*>& list) {
+  Contacts sent_back;
   for (Instance* i : list) {
     if (!i->alive()) continue;
     i->xprevious = i->x;
@@ -252,20 +244,26 @@ void World::run_motion(const std::vector<Instance*>& list) {
     }
     const KindInfo* info = def_.kinds.info(i->kind_);
     if (!info || info->touches.empty() || (i->x == i->xprevious && i->y == i->yprevious)) continue;
+    const size_t before = sent_back.size();
     for (auto& other : live_) {
       if (other.get() == i || !other->solid) continue;
       bool handled = false;
       for (KindId k : info->touches) handled = handled || def_.kinds.matches(other->kind_, k);
-      if (handled && overlaps(*i, *other)) {
-        i->x = i->xprevious;
-        i->y = i->yprevious;
-        break;
-      }
+      if (handled && overlaps(*i, *other)) sent_back.emplace_back(i, other.get());
+    }
+    if (sent_back.size() > before) {
+      i->x = i->xprevious;
+      i->y = i->yprevious;
     }
   }
+  return sent_back;
 }
 
-void World::run_touches(const std::vector<Instance*>& list) {
+void World::run_touches(const std::vector<Instance*>& list, const Contacts& sent_back) {
+  auto touching = [&](const Instance* mover, const Instance* other) {
+    return overlaps(*mover, *other) ||
+           std::find(sent_back.begin(), sent_back.end(), std::pair(mover, other)) != sent_back.end();
+  };
   for (Instance* i : list) {
     if (!i->alive()) continue;
     const KindInfo* info = def_.kinds.info(i->kind_);
@@ -274,7 +272,7 @@ void World::run_touches(const std::vector<Instance*>& list) {
       for (Instance* other : list) {
         if (!i->alive()) break;
         if (other == i || !other->alive() || !def_.kinds.matches(other->kind_, target)) continue;
-        if (overlaps(*i, *other)) i->on_touch(*other);
+        if (touching(i, other)) i->on_touch(*other);
       }
   }
 }

@@ -134,8 +134,11 @@ class World {
   std::vector<Instance*> phase_list() const;
   void run_timers(const std::vector<Instance*>& list);
   void run_input(const std::vector<Instance*>& list);
-  void run_motion(const std::vector<Instance*>& list);
-  void run_touches(const std::vector<Instance*>& list);
+  // Movers sent back by a solid in this step, with the solid: they touch although the
+  // mover now stands clear of it.
+  using Contacts = std::vector<std::pair<const Instance*, const Instance*>>;
+  Contacts run_motion(const std::vector<Instance*>& list);
+  void run_touches(const std::vector<Instance*>& list, const Contacts& sent_back);
   void run_animation(const std::vector<Instance*>& list);
   void run_draw(const std::vector<Instance*>& list);
   void apply_room_change();
