@@ -70,7 +70,8 @@ void sea(Image& img) {
 
 void skyline(Image& img) {
   for (int x = 0; x < 800; x += 40) {
-    const int top = 110 + int(30 * std::sin(two_pi * x / 800 * 3) + 20 * std::cos(two_pi * x / 800 * 5));
+    const int top =
+        110 + int(30 * std::sin(two_pi * x / 800 * 3) + 20 * std::cos(two_pi * x / 800 * 5));
     img.fill_rect(x, top, 36, pavement_top - top, grey1);
   }
 }
@@ -99,10 +100,13 @@ void tree(Image& img, int x, int size) {
 }
 
 void palm(Image& img, int x) {
-  for (int i = 0; i < 90; ++i) img.fill_rect(x + i / 9, pavement_top - i, 8, 1, i % 10 < 2 ? wood_dark : wood);
+  for (int i = 0; i < 90; ++i)
+    img.fill_rect(x + i / 9, pavement_top - i, 8, 1, i % 10 < 2 ? wood_dark : wood);
   const int tx = x + 10, ty = pavement_top - 92;
   for (int leafs = -2; leafs <= 2; ++leafs)
-    for (int i = 0; i < 36; ++i) img.fill_rect(tx + leafs * i / 2, ty + i * i / 60 - i / 4, 4, 3, leafs % 2 ? leaf : leaf_dark);
+    for (int i = 0; i < 36; ++i)
+      img.fill_rect(tx + leafs * i / 2, ty + i * i / 60 - i / 4, 4, 3,
+                    leafs % 2 ? leaf : leaf_dark);
 }
 
 void tent(Image& img, int left, int width) {
@@ -110,7 +114,8 @@ void tent(Image& img, int left, int width) {
   for (int x = 0; x < width; ++x)
     img.fill_rect(left + x, top + 30, 1, 90, (x / 16) % 2 ? red : sun);
   for (int i = 0; i <= width / 2; ++i)
-    img.fill_rect(left + i, top + 30 - i * 30 / (width / 2), width - 2 * i, 1, (i / 6) % 2 ? red : sun);
+    img.fill_rect(left + i, top + 30 - i * 30 / (width / 2), width - 2 * i, 1,
+                  (i / 6) % 2 ? red : sun);
   for (int x = left + 6; x < left + width; x += 14) disc(img, x, top + 34, 2, cloud);  // bulbs
 }
 
@@ -254,7 +259,8 @@ void frontage(Image& img, const Entrance& e, Dice& dice) {
 
 void pavement(Image& img) {
   img.fill_rect(0, pavement_top, 800, pavement_bottom - pavement_top, grey1);
-  for (int x = 0; x < 800; x += 32) img.fill_rect(x, pavement_top, 1, pavement_bottom - pavement_top, grey2);
+  for (int x = 0; x < 800; x += 32)
+    img.fill_rect(x, pavement_top, 1, pavement_bottom - pavement_top, grey2);
   img.fill_rect(0, pavement_bottom - 2, 800, 2, grey2);
 }
 
