@@ -1,13 +1,15 @@
 #include "core/game.h"
 
 #include "arcade/hall/controllers.h"
-#include "core/coins.h"
+#include "core/art/fonts.h"
+#include "core/art/hero.h"
 #include "core/door.h"
 #include "core/game_state.h"
 #include "core/hero.h"
 #include "core/room_controller.h"
 #include "core/room_facts.h"
 #include "core/room_order.h"
+#include "core/talk.h"
 #include "districts/beach/controllers.h"
 #include "districts/carnival/controllers.h"
 #include "districts/city/controllers.h"
@@ -32,13 +34,15 @@ void new_game(engine::World& world) {
 }  // namespace
 
 void define_game(engine::GameDef& def) {
+  art::define_fonts(def);
+  art::define_hero_sprites(def);
   // The first room of the order is where a new game starts.
   def.rooms.add({.name = "title"});
 
   define_game_state(def);
   define_hero(def);
   define_doors(def);
-  define_coins(def);
+  define_talk_frame(def);  // talk, clouds, coins and the challenge frame
   define_room_controllers(def);
   define_home(def);
   define_arcade_halls(def);

@@ -1,0 +1,82 @@
+#include "core/art/hero.h"
+
+#include <string>
+
+namespace coinville::art {
+namespace {
+
+namespace material = palette::material;
+
+FigureLook waiter_look() {
+  FigureLook look = hero_look();
+  look.apron = true;
+  return look;
+}
+
+engine::SpritePainter figure(FigureLook look, Pose pose, Facing facing) {
+  return [look, pose, facing] { return paint_figure(look, pose, facing); };
+}
+
+// The hero riding a skateboard to the left; the wheels stand 4 pixels higher than a walker's
+// shoes, as the rider is shown 4 pixels lower.
+engine::SpriteFrames skater() {
+  Sketch k(figure_width, figure_height, figure_origin_x, figure_origin_y);
+  const int wheels = feet_row - 4;  // the ink under the wheels
+  k.layer();
+  k.rect(-17, wheels - 4.5, 17, wheels - 2.5, material::dark_brown);
+  k.rect(-19, wheels - 5.5, -16, wheels - 3.5, material::dark_brown);
+  k.rect(16, wheels - 5.5, 19, wheels - 3.5, material::dark_brown);
+  k.layer();
+  for (double x : {-11.0, 11.0}) k.ellipse(x, wheels - 1.5, 1.8, 1.8, material::grey_cloth);
+  draw_figure(k, hero_look(), Pose::skate, Facing::left, 0, feet_row - (wheels - 6));
+  engine::SpriteFrames out;
+  out.frames.push_back(k.render());
+  out.origin_x = figure_origin_x;
+  out.origin_y = figure_origin_y;
+  return out;
+}
+
+}  // namespace
+
+FigureLook hero_look() {
+  FigureLook look;
+  look.hair = Hair::short_cut;
+  look.hair_colour = material::brown;
+  look.headwear = Headwear::cap;
+  look.headwear_colour = material::red_cloth;
+  look.top = material::light_blue;
+  look.bottom_colour = material::blue;
+  look.shoes = material::white_cloth;
+  return look;
+}
+
+void define_hero_sprites(engine::GameDef& def) {
+  const FigureLook hero = hero_look();
+  struct Facings {
+    const char* name;
+    Facing facing;
+  };
+  static constexpr Facings all[] = {
+      {"right", Facing::right}, {"left", Facing::left}, {"up", Facing::up}, {"down", Facing::down}};
+  for (const Facings& f : all) {
+    def.sprites.define(std::string("herowalk") + f.name + "_sprite", figure(hero, Pose::walk, f.facing));
+    def.sprites.define(std::string("dinerhero") + f.name + "_sprite", figure(waiter_look(), Pose::carry_tray, f.facing));
+  }
+  def.sprites.define("herostandright_sprite", figure(hero, Pose::stand, Facing::right));
+  def.sprites.define("herostandleft_sprite", figure(hero, Pose::stand, Facing::left));
+  def.sprites.define("herowin_sprite", figure(hero, Pose::cheer, Facing::down));
+  def.sprites.define("herorunright_sprite", figure(hero, Pose::run, Facing::right));
+  def.sprites.define("heroslideright_sprite", figure(hero, Pose::slide, Facing::right));
+  def.sprites.define("heroarcade3_sprite", figure(hero, Pose::arcade, Facing::up));
+  def.sprites.define("herosit1_sprite", figure(hero, Pose::sit_down, Facing::down));
+  def.sprites.define("herosit2_sprite", figure(hero, Pose::stand_up, Facing::down));
+  def.sprites.define("heroclimbleft_sprite", figure(hero, Pose::climb, Facing::left));
+  // The stance's picture carries the name the dojo gives it.
+  def.sprites.define("herodojo_object", figure(hero, Pose::fight_stance, Facing::right));
+  def.sprites.define("herodojokick_sprite", figure(hero, Pose::kick, Facing::right));
+  def.sprites.define("herodojokicklow_sprite", figure(hero, Pose::kick_low, Facing::right));
+  def.sprites.define("herodojokickhigh_sprite", figure(hero, Pose::kick_high, Facing::right));
+  def.sprites.define("heroskateleft_sprite", skater);
+}
+
+}  // namespace coinville::art
