@@ -1,6 +1,6 @@
 // The challenge frame's time bar picture and its banner sounds.
 #include "core/challenge.h"
-#include "core/art/town_colours.h"
+#include "core/art/palette.h"
 #include "core/pixel_art.h"
 
 namespace coinville {
@@ -20,15 +20,15 @@ engine::SpriteFrames bar_picture() {
   const int inner = bar_width - 2;
   for (int f = 0; f < bar_frames; ++f) {
     engine::Image img(bar_width, bar_height);
-    img.fill_rect(1, 1, inner, bar_height - 2, town_colours::grey_3);
+    img.fill_rect(1, 1, inner, bar_height - 2, palette::grey3);
     const int left = inner * (bar_frames - 1 - f) / (bar_frames - 1);
     if (left > 0) {
-      img.fill_rect(1, 1, left, bar_height - 2, town_colours::leaf);
-      img.fill_rect(1, 1, left, 2, town_colours::leaf_light);
-      img.fill_rect(1, bar_height - 4, left, 3, town_colours::leaf_dark);
+      img.fill_rect(1, 1, left, bar_height - 2, palette::leaf);
+      img.fill_rect(1, 1, left, 2, palette::leaf_light);
+      img.fill_rect(1, bar_height - 4, left, 3, palette::leaf_dark);
     }
-    for (int x = 0; x < bar_width; ++x) img.at(x, 0) = img.at(x, bar_height - 1) = town_colours::ink;
-    for (int y = 0; y < bar_height; ++y) img.at(0, y) = img.at(bar_width - 1, y) = town_colours::ink;
+    for (int x = 0; x < bar_width; ++x) img.at(x, 0) = img.at(x, bar_height - 1) = palette::ink;
+    for (int y = 0; y < bar_height; ++y) img.at(0, y) = img.at(bar_width - 1, y) = palette::ink;
     out.frames.push_back(img);
   }
   out.origin_x = int(challenge_timebar::at_x) - 48;

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "core/clouds.h"
-#include "core/art/town_colours.h"
+#include "core/art/palette.h"
 #include "core/pixel_art.h"
 
 namespace coinville {
@@ -16,9 +16,9 @@ struct puff {
 
 engine::SpriteFrames cloud_picture(int width, int height, std::vector<puff> puffs) {
   engine::Image img(width, height);
-  for (const puff& p : puffs) fill_ellipse(img, p.x, p.y, p.r, p.r * 0.8, town_colours::cloud);
-  shade_edge(img, town_colours::grey_1, 2, 2);
-  outline(img, town_colours::grey_1);
+  for (const puff& p : puffs) fill_ellipse(img, p.x, p.y, p.r, p.r * 0.8, palette::cloud);
+  shade_edge(img, palette::grey1, 2, 2);
+  outline(img, palette::grey1);
   engine::SpriteFrames out;
   out.frames.push_back(img);
   out.origin_x = width / 2;

@@ -3,7 +3,7 @@
 #include <numbers>
 
 #include "core/coins.h"
-#include "core/art/town_colours.h"
+#include "core/art/palette.h"
 #include "core/pixel_art.h"
 
 namespace coinville {
@@ -22,13 +22,13 @@ engine::Image coin_frame(int frame) {
   const double centre = coin_size / 2.0, radius = 6.5;
   const double face = std::fabs(std::cos(frame * std::numbers::pi / coin_frames)) * radius;
   if (face < 1.5) {
-    img.fill_rect(int(centre) - 1, 2, 2, coin_size - 4, town_colours::orange);  // seen edge on
+    img.fill_rect(int(centre) - 1, 2, 2, coin_size - 4, palette::orange);  // seen edge on
   } else {
-    fill_ellipse(img, centre, centre, face, radius, town_colours::sun);
-    shade_edge(img, town_colours::orange, 1, 1);
-    if (face > 3) img.fill_rect(int(centre), 5, 1, coin_size - 10, town_colours::orange);
+    fill_ellipse(img, centre, centre, face, radius, palette::sun);
+    shade_edge(img, palette::orange, 1, 1);
+    if (face > 3) img.fill_rect(int(centre), 5, 1, coin_size - 10, palette::orange);
   }
-  outline(img, town_colours::ink);
+  outline(img, palette::ink);
   return img;
 }
 

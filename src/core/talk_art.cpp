@@ -1,7 +1,7 @@
 // The talk frame's kinds, its arrows' pictures and its interface sounds.
 #include <initializer_list>
 
-#include "core/art/town_colours.h"
+#include "core/art/palette.h"
 #include "core/pixel_art.h"
 #include "core/talk.h"
 
@@ -21,7 +21,7 @@ void paint_arrowhead(Image& img, int tip_x, int tip_y, int way_x, int way_y, int
   for (int i = 0; i < length; ++i) {
     const int reach = half_width * (i + 1) / length;
     const int x = tip_x - way_x * i, y = tip_y - way_y * i;
-    for (int d = -reach; d <= reach; ++d) img.put(x + d * way_y, y + d * way_x, town_colours::cloud);
+    for (int d = -reach; d <= reach; ++d) img.put(x + d * way_y, y + d * way_x, palette::cloud);
   }
 }
 
@@ -33,8 +33,8 @@ SpriteFrames arrow_frames(std::initializer_list<int> offsets, int origin_x, int 
   SpriteFrames out;
   for (int offset : offsets) {
     Image img = paint(offset);
-    shade_edge(img, town_colours::grey_1, 1, 1);
-    outline(img, town_colours::ink);
+    shade_edge(img, palette::grey1, 1, 1);
+    outline(img, palette::ink);
     out.frames.push_back(img);
   }
   out.origin_x = origin_x;
