@@ -11,8 +11,6 @@
 
 namespace coinville {
 
-engine::SpriteFrames paint_closing_pictures();  // pictures_art.cpp
-
 namespace {
 
 namespace material = palette::material;

@@ -8,6 +8,9 @@ namespace coinville {
 // endingcrowd_sprite (the crowd's two cheering frames).
 void define_ending_art(engine::GameDef& def);
 
+// The twenty-one framed pictures of endingpictures_sprite (pictures_art.cpp).
+engine::SpriteFrames paint_closing_pictures();
+
 // Behind the drifting pictures: an evening sky over the town.
 void paint_show_backdrop(engine::Image& room);
 // Behind the crowd: a festive square with bunting.

@@ -2,6 +2,7 @@
 #include <array>
 
 #include "core/ending/closing_pictures.h"
+#include "core/ending/ending_art.h"
 #include "core/ending/scenes.h"
 #include "engine/sprite.h"
 
