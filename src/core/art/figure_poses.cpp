@@ -318,7 +318,7 @@ void shoe_line(const Body& body, const Skeleton& s, int i, Point& a, Point& b) {
   const Limb& leg = s.leg[i];
   if (s.view == View::side) {
     Point d = leg.end - leg.joint;
-    d = length(d) > 0 ? d * (1 / length(d)) : Point{0, 1};
+    d = s.flat_feet || length(d) == 0 ? Point{0, 1} : d * (1 / length(d));
     const Point forward{d.y, -d.x};
     a = leg.end - forward * 1.5 + d * 0.8;
     b = leg.end + forward * (body.shoe_r + 2.5) + d * 0.8;
@@ -391,8 +391,9 @@ Skeleton pose_skeleton(const Body& b, Pose pose, Facing facing, int frame) {
     }
     case Pose::fight_stance: {
       Side a = guard({});
-      a.lean = 8, a.thigh[0] = -38, a.knee[0] = 28, a.thigh[1] = 34, a.knee[1] = 50;
+      a.lean = 10, a.thigh[0] = -30, a.knee[0] = 4, a.thigh[1] = 32, a.knee[1] = 34;
       s = side(b, a);
+      s.flat_feet = true;
       ground = stance_feet_row;
       break;
     }
@@ -406,13 +407,12 @@ Skeleton pose_skeleton(const Body& b, Pose pose, Facing facing, int frame) {
       return climb(b, frame);
     case Pose::slide: {
       Side a;
-      a.lean = -42;
-      a.thigh[1] = 74, a.knee[1] = -12;
+      a.lean = -35;
+      a.thigh[1] = 70, a.knee[1] = -8;
       a.thigh[0] = 35, a.knee[0] = 115;
       a.arm[1] = 120, a.elbow[1] = 25;
       a.arm[0] = -80, a.elbow[0] = 10;
       s = side(b, a);
-      s.move(8, 0);  // the body leans back: keep the whole picture in the frame
       break;
     }
     case Pose::skate: {
