@@ -2,14 +2,59 @@
 
 #include "core/art/fonts.h"
 #include "core/art/hero.h"
+#include "arcade/hall/controllers.h"
+#include "core/coins.h"
+#include "core/door.h"
+#include "core/game_state.h"
+#include "core/hero.h"
+#include "core/room_controller.h"
+#include "core/room_facts.h"
+#include "core/room_order.h"
+#include "districts/beach/controllers.h"
+#include "districts/carnival/controllers.h"
+#include "districts/city/controllers.h"
+#include "districts/city_challenges/controllers.h"
+#include "districts/home/controllers.h"
+#include "districts/park/controllers.h"
+#include "districts/zoo/controllers.h"
 
 namespace coinville {
+
+namespace {
+
+// A new game as it would stand in any room: the game state with its start values, and
+// the hero where a town room expects him.
+void new_game(engine::World& world) {
+  if (world.count(engine::kind_id<control_object>()) == 0) world.create<control_object>(0, 0);
+  const engine::RoomDef& room = world.room();
+  if (facts_of_room(room.name) && world.count(engine::kind_id<hero_object>()) == 0)
+    world.create<hero_object>(400, 256);
+}
+
+}  // namespace
 
 void define_game(engine::GameDef& def) {
   art::define_fonts(def);
   art::define_hero_sprites(def);
   // The first room of the order is where a new game starts.
   def.rooms.add({.name = "title"});
+
+  define_game_state(def);
+  define_hero(def);
+  define_doors(def);
+  define_coins(def);
+  define_room_controllers(def);
+  define_home(def);
+  define_arcade_halls(def);
+  define_park(def);
+  define_beach(def);
+  define_carnival(def);
+  define_zoo(def);
+  define_city(def);
+  define_dojo(def);
+  define_room_order(def);
+  define_hero_touches(def);  // last: the hero touches things of every subsystem
+  def.new_game = new_game;
 }
 
 engine::GameDef& game() {

@@ -44,6 +44,10 @@ void World::clear_everything() {
     }
   stored_.clear();
   globals_.clear();
+  // Nothing of the last game's keys carries into a new one: its mappings and the presses
+  // it fed. The keys the player holds stay held.
+  input_.clear_maps();
+  input_.reset_state();
   pending_.reset();
   view_x = view_y = 0;
 }
@@ -224,6 +228,9 @@ double exact_sin(double deg) { return exact_cos(deg - 90); }
 
 World::Contacts World::run_motion(const std::vector<Instance*>& list) {
   Contacts sent_back;
+  std::vector<Instance*> solids;  // no handler runs in this phase, so they stay the same
+  for (auto& i : live_)
+    if (i->solid) solids.push_back(i.get());
   for (Instance* i : list) {
     if (!i->alive()) continue;
     i->xprevious = i->x;
@@ -243,13 +250,15 @@ World::Contacts World::run_motion(const std::vector<Instance*>& list) {
       }
     }
     const KindInfo* info = def_.kinds.info(i->kind_);
-    if (!info || info->touches.empty() || (i->x == i->xprevious && i->y == i->yprevious)) continue;
+    if (solids.empty() || !info || info->touches.empty() ||
+        (i->x == i->xprevious && i->y == i->yprevious))
+      continue;
     const size_t before = sent_back.size();
-    for (auto& other : live_) {
-      if (other.get() == i || !other->solid) continue;
+    for (Instance* other : solids) {
+      if (other == i) continue;
       bool handled = false;
       for (KindId k : info->touches) handled = handled || def_.kinds.matches(other->kind_, k);
-      if (handled && overlaps(*i, *other)) sent_back.emplace_back(i, other.get());
+      if (handled && overlaps(*i, *other)) sent_back.emplace_back(i, other);
     }
     if (sent_back.size() > before) {
       i->x = i->xprevious;
@@ -259,21 +268,85 @@ World::Contacts World::run_motion(const std::vector<Instance*>& list) {
   return sent_back;
 }
 
-void World::run_touches(const std::vector<Instance*>& list, const Contacts& sent_back) {
-  auto touching = [&](const Instance* mover, const Instance* other) {
-    return overlaps(*mover, *other) ||
-           std::find(sent_back.begin(), sent_back.end(), std::pair(mover, other)) != sent_back.end();
+namespace {
+
+bool boxes_meet(const World::Bounds& a, const World::Bounds& b) {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// The phase's instances of one kind with their boxes, sorted by left edge, so that the
+// instances a box may meet are found by a binary search instead of a walk over all.
+struct SweepList {
+  struct Entry {
+    World::Bounds box;
+    size_t index;
   };
-  for (Instance* i : list) {
+  std::vector<Entry> entries;
+  double widest = 0;
+
+  void sort() {
+    std::sort(entries.begin(), entries.end(),
+              [](const Entry& a, const Entry& b) { return a.box.left < b.box.left; });
+    for (const Entry& e : entries) widest = std::max(widest, e.box.right - e.box.left);
+  }
+  // Indices (in phase order) of the entries whose boxes meet `box`.
+  void meeting(const World::Bounds& box, std::vector<size_t>& out) const {
+    out.clear();
+    auto it = std::lower_bound(entries.begin(), entries.end(), box.left - widest,
+                               [](const Entry& e, double left) { return e.box.left < left; });
+    for (; it != entries.end() && it->box.left < box.right; ++it)
+      if (boxes_meet(it->box, box)) out.push_back(it->index);
+    std::sort(out.begin(), out.end());
+  }
+};
+
+}  // namespace
+
+// Touches are found from the boxes the instances have when the phase begins and are
+// confirmed against their masks as they stand when the handler is due, so a handler that
+// moves an instance away spares it, and one that moves it into another counts next step.
+void World::run_touches(const std::vector<Instance*>& list, const Contacts& sent_back) {
+  std::vector<std::optional<Bounds>> boxes(list.size());
+  for (size_t n = 0; n < list.size(); ++n) boxes[n] = bounds_at(*list[n], list[n]->x, list[n]->y);
+  std::map<KindId, SweepList> of_kind;
+  auto sweep = [&](KindId target) -> const SweepList& {
+    auto [it, fresh] = of_kind.try_emplace(target);
+    if (fresh) {
+      for (size_t m = 0; m < list.size(); ++m)
+        if (boxes[m] && def_.kinds.matches(list[m]->kind_, target))
+          it->second.entries.push_back({*boxes[m], m});
+      it->second.sort();
+    }
+    return it->second;
+  };
+  auto sent_back_onto = [&](const Instance* mover, std::vector<size_t>& out, KindId target) {
+    for (auto& [m, solid] : sent_back)
+      if (m == mover && def_.kinds.matches(solid->kind_, target))
+        for (size_t k = 0; k < list.size(); ++k)
+          if (list[k] == solid) out.push_back(k);
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+  };
+  std::vector<size_t> others;
+  for (size_t n = 0; n < list.size(); ++n) {
+    Instance* i = list[n];
     if (!i->alive()) continue;
     const KindInfo* info = def_.kinds.info(i->kind_);
     if (!info) continue;
-    for (KindId target : info->touches)
-      for (Instance* other : list) {
+    for (KindId target : info->touches) {
+      others.clear();
+      if (boxes[n]) sweep(target).meeting(*boxes[n], others);
+      sent_back_onto(i, others, target);
+      for (size_t m : others) {
         if (!i->alive()) break;
-        if (other == i || !other->alive() || !def_.kinds.matches(other->kind_, target)) continue;
-        if (touching(i, other)) i->on_touch(*other);
+        Instance* other = list[m];
+        if (other == i || !other->alive()) continue;
+        const bool was_sent_back =
+            std::find(sent_back.begin(), sent_back.end(),
+                      std::pair<const Instance*, const Instance*>(i, other)) != sent_back.end();
+        if (was_sent_back || overlaps(*i, *other)) i->on_touch(*other);
       }
+    }
   }
 }
 
@@ -463,8 +536,6 @@ void World::apply_room_change() {
       return;
     case PendingChange::Type::restart_game:
       clear_everything();
-      input_.clear_maps();
-      input_.reset_state();
       mixer_.stop_all();
       room_ = 0;
       enter_room(0);

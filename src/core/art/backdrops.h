@@ -1,0 +1,18 @@
+#pragma once
+// Placeholder backgrounds of the town's rooms in the shared palette: sky bands, far
+// shapes, the district's buildings or trees, the pavement and the road, with the doors
+// drawn where the door zones stand. Neighbouring rooms meet at the seams.
+#include <vector>
+
+#include "engine/room.h"
+
+namespace coinville {
+
+enum class Scenery { home, park, beach, carnival, zoo, city };
+enum class Interior { house, diner, arcade, dojo };
+
+// `variant` varies the buildings from room to room; `doors` are the x of the doors.
+engine::BackgroundPainter street_backdrop(Scenery scenery, int variant, std::vector<double> doors);
+engine::BackgroundPainter indoor_backdrop(Interior interior, std::vector<double> doors);
+
+}  // namespace coinville

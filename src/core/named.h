@@ -1,0 +1,23 @@
+#pragma once
+// Reaching kinds of other subsystems by their names, so that code here works with
+// whatever kinds the game has registered: an unknown kind counts 0, has no first
+// instance, creates nothing; an unknown variable reads 0 and takes no value.
+#include <string_view>
+
+#include "engine/world.h"
+
+namespace coinville {
+
+engine::KindId kind_named(const engine::Instance& self, std::string_view kind);
+int count_named(const engine::Instance& self, std::string_view kind);
+bool exists_named(const engine::Instance& self, std::string_view kind);
+engine::Instance* first_named(const engine::Instance& self, std::string_view kind);
+engine::Instance* create_named(const engine::Instance& self, std::string_view kind, double x,
+                               double y);
+void destroy_named(const engine::Instance& self, std::string_view kind);
+
+// A variable of an instance by name (built-ins included).
+double var_named(engine::Instance& inst, std::string_view var);
+void set_var_named(engine::Instance& inst, std::string_view var, double value);
+
+}  // namespace coinville

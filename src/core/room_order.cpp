@@ -1,0 +1,53 @@
+#include "core/room_order.h"
+
+#include <algorithm>
+#include <iterator>
+#include <string_view>
+
+#include "arcade/hall/controllers.h"
+#include "districts/beach/controllers.h"
+#include "districts/carnival/controllers.h"
+#include "districts/city/controllers.h"
+#include "districts/city_challenges/controllers.h"
+#include "districts/home/controllers.h"
+#include "districts/park/controllers.h"
+#include "districts/zoo/controllers.h"
+
+namespace coinville {
+
+const std::vector<const char*>& town_room_order() {
+  static const std::vector<const char*> order = {
+      // The home street, left to right; home12, with the second hall's doors, between
+      // home02 and the bus stop.
+      "home11", "home10", "home09", "home08", "home01", "home02", "home12", "home03", "home04",
+      "home05", "home06", "home07",
+      // The second hall has no walls: its left edge opens onto the right end of the home
+      // street (beyond home07's wall, walking back in), its right edge into the first hall.
+      "arcade1", "arcade",
+      // Behind the doors of the home street.
+      "house", "diner",
+      "park09", "park08", "park07", "park01", "park02", "park03", "park04", "park05", "park06",
+      "beach07", "beach06", "beach01", "beach02", "beach03", "beach04", "beach05",
+      "carnival08", "carnival07", "carnival06", "carnival05", "carnival01", "carnival02",
+      "carnival03", "carnival04",
+      "zoo05", "zoo04", "zoo01", "zoo02", "zoo03",
+      "city11", "city10", "city09", "city08", "city01", "city02", "city03", "city04", "city05",
+      "city06", "city07",
+      // Behind the doors of city10.
+      "dojo",
+  };
+  return order;
+}
+
+void define_room_order(engine::GameDef& def) {
+  std::vector<engine::RoomDef> rooms;
+  for (auto&& part : {home_rooms(), arcade_hall_rooms(), park_rooms(), beach_rooms(),
+                      carnival_rooms(), zoo_rooms(), city_rooms(), dojo_rooms()})
+    std::move(part.begin(), part.end(), std::back_inserter(rooms));
+  for (std::string_view name : town_room_order()) {
+    auto room = std::find_if(rooms.begin(), rooms.end(), [&](auto& r) { return r.name == name; });
+    if (room != rooms.end()) def.rooms.add(std::move(*room));
+  }
+}
+
+}  // namespace coinville

@@ -1,0 +1,15 @@
+#pragma once
+#include <vector>
+
+#include "engine/world.h"
+
+namespace coinville {
+
+// Adds the town's rooms to the room order: the district strips, each closed by walls at
+// both ends, and the rooms behind the doors.
+void define_room_order(engine::GameDef& def);
+
+// The town's room names in their order (for checks that every room is reachable).
+const std::vector<const char*>& town_room_order();
+
+}  // namespace coinville

@@ -1,0 +1,18 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "engine/world.h"
+
+namespace coinville {
+
+// Draws a text of the game in `game_font`. While the font is not defined the text is
+// still recorded, drawn invisibly, so that the game never depends on its art to run.
+void draw_text(engine::Canvas& c, const engine::Instance& self, double x, double y,
+               std::string_view text, engine::Color color = engine::white,
+               engine::Align align = engine::Align::left);
+
+// A whole number as the game writes it ("12", "-3").
+std::string number_text(double value);
+
+}  // namespace coinville

@@ -1,0 +1,36 @@
+#include "core/town_rooms.h"
+
+namespace coinville {
+
+namespace {
+
+std::vector<double> door_places(const RoomFacts& facts) {
+  std::vector<double> xs;
+  for (const Door& d : facts.doors) xs.push_back(d.x);
+  return xs;
+}
+
+int variant_of(const std::string& name) {
+  unsigned v = 0;
+  for (char c : name) v = v * 31 + unsigned(c);
+  return int(v % 100000);
+}
+
+}  // namespace
+
+void add_room_facts(std::span<const RoomFacts> table) {
+  for (const RoomFacts& f : table) add_room_facts(f);
+}
+
+std::vector<engine::RoomDef> street_rooms(std::span<const RoomFacts> table, Scenery scenery) {
+  std::vector<engine::RoomDef> rooms;
+  for (const RoomFacts& f : table)
+    rooms.push_back(town_room(f, street_backdrop(scenery, variant_of(f.room), door_places(f))));
+  return rooms;
+}
+
+engine::RoomDef indoor_room(const RoomFacts& facts, Interior interior) {
+  return town_room(facts, indoor_backdrop(interior, door_places(facts)));
+}
+
+}  // namespace coinville

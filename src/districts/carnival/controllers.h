@@ -1,0 +1,22 @@
+#pragma once
+// The carnival and the pier's room controllers: thin kinds on the shared controller behaviour; the
+// district's people grow them.
+#include <vector>
+
+#include "core/room_controller.h"
+
+namespace coinville {
+
+class carnival08control_object : public room_controller { COINVILLE_KIND(carnival08control_object) };
+class carnival07control_object : public room_controller { COINVILLE_KIND(carnival07control_object) };
+class carnival06control_object : public room_controller { COINVILLE_KIND(carnival06control_object) };
+class carnival05control_object : public room_controller { COINVILLE_KIND(carnival05control_object) };
+class carnival01control_object : public room_controller { COINVILLE_KIND(carnival01control_object) };
+class carnival02control_object : public room_controller { COINVILLE_KIND(carnival02control_object) };
+class carnival03control_object : public room_controller { COINVILLE_KIND(carnival03control_object) };
+class carnival04control_object : public room_controller { COINVILLE_KIND(carnival04control_object) };
+
+void define_carnival(engine::GameDef& def);
+std::vector<engine::RoomDef> carnival_rooms();
+
+}  // namespace coinville

@@ -1,0 +1,32 @@
+#include "core/kinds.h"
+#include "core/town_rooms.h"
+#include "districts/carnival/controllers.h"
+
+namespace coinville {
+
+namespace {
+
+// The district's strip, left to right as the room order has it.
+const RoomFacts strip[] = {
+    {.room = "carnival08", .anchor = carnival08control_object::kind_name,
+     .walls = {.left = 88}},
+    {.room = "carnival07", .anchor = carnival07control_object::kind_name},
+    {.room = "carnival06", .anchor = carnival06control_object::kind_name},
+    {.room = "carnival05", .anchor = carnival05control_object::kind_name},
+    {.room = "carnival01", .anchor = carnival01control_object::kind_name},
+    {.room = "carnival02", .anchor = carnival02control_object::kind_name},
+    {.room = "carnival03", .anchor = carnival03control_object::kind_name},
+    {.room = "carnival04", .anchor = carnival04control_object::kind_name,
+     .walls = {.right = 380}},
+};
+
+}  // namespace
+
+void define_carnival(engine::GameDef& def) {
+  add_kinds<carnival08control_object, carnival07control_object, carnival06control_object, carnival05control_object, carnival01control_object, carnival02control_object, carnival03control_object, carnival04control_object>(def.kinds);
+  add_room_facts(strip);
+}
+
+std::vector<engine::RoomDef> carnival_rooms() { return street_rooms(strip, Scenery::carnival); }
+
+}  // namespace coinville

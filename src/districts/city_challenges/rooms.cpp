@@ -1,0 +1,24 @@
+#include "core/town_rooms.h"
+#include "districts/city_challenges/controllers.h"
+
+namespace coinville {
+
+namespace {
+
+// The way out stands where the hero comes in from the doors of city10.
+const RoomFacts dojo = {
+    .room = "dojo", .anchor = dojocontrol_object::kind_name,
+    .walls = {.left = 120, .right = 680},
+    .doors = {{.x = 400, .pulse = Pulse::down, .to_room = "city10"}},
+    .clouds = Clouds::remove, .keeps_walk = false};
+
+}  // namespace
+
+void define_dojo(engine::GameDef& def) {
+  def.kinds.add<dojocontrol_object>();
+  add_room_facts(dojo);
+}
+
+std::vector<engine::RoomDef> dojo_rooms() { return {indoor_room(dojo, Interior::dojo)}; }
+
+}  // namespace coinville

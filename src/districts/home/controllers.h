@@ -1,0 +1,30 @@
+#pragma once
+// The home street's room controllers and the house: thin kinds on the shared controller
+// behaviour; the street's people grow them.
+#include <vector>
+
+#include "core/room_controller.h"
+
+namespace coinville {
+
+class home01control_object : public room_controller { COINVILLE_KIND(home01control_object) };
+class home02control_object : public room_controller { COINVILLE_KIND(home02control_object) };
+class home03control_object : public room_controller { COINVILLE_KIND(home03control_object) };
+class home04control_object : public room_controller { COINVILLE_KIND(home04control_object) };
+class home05control_object : public room_controller { COINVILLE_KIND(home05control_object) };
+class home06control_object : public room_controller { COINVILLE_KIND(home06control_object) };
+class home07control_object : public room_controller { COINVILLE_KIND(home07control_object) };
+class home08control_object : public room_controller { COINVILLE_KIND(home08control_object) };
+class home09control_object : public room_controller { COINVILLE_KIND(home09control_object) };
+class home10control_object : public room_controller { COINVILLE_KIND(home10control_object) };
+class home11control_object : public room_controller { COINVILLE_KIND(home11control_object) };
+class housecontrol_object : public room_controller { COINVILLE_KIND(housecontrol_object) };
+class dinercontrol_object : public room_controller { COINVILLE_KIND(dinercontrol_object) };
+
+// home12 has no controller: this marker, without behaviour, tells the hero's door there.
+class home12marker_object : public room_anchor { COINVILLE_KIND(home12marker_object) };
+
+void define_home(engine::GameDef& def);
+std::vector<engine::RoomDef> home_rooms();
+
+}  // namespace coinville

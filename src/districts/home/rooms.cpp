@@ -1,0 +1,71 @@
+#include "core/kinds.h"
+#include "core/town_rooms.h"
+#include "districts/home/controllers.h"
+
+namespace coinville {
+
+namespace {
+
+// The street, left to right as the room order has it. The doors stand where the
+// buildings' doors are drawn: the house and the zoo gate in the middle, the diner's
+// door left of its window.
+const RoomFacts street[] = {
+    {.room = "home11", .anchor = home11control_object::kind_name, .walls = {.left = 252},
+     .clouds = Clouds::make},
+    {.room = "home10", .anchor = home10control_object::kind_name},
+    {.room = "home09", .anchor = home09control_object::kind_name,
+     .doors = {{.x = 260, .pulse = Pulse::up, .to_room = "diner",
+                .removes = {"windowcustomer1_object", "windowcustomer2_object",
+                            "windowcustomer3_object", "windowcustomer4_object"}}},
+     .clouds = Clouds::make},
+    {.room = "home08", .anchor = home08control_object::kind_name},
+    {.room = "home01", .anchor = home01control_object::kind_name,
+     .doors = {{.x = 400, .pulse = Pulse::up, .to_room = "house"}},
+     .clouds = Clouds::make, .makes_hero = true},
+    {.room = "home02", .anchor = home02control_object::kind_name},
+    {.room = "home12", .anchor = home12marker_object::kind_name,
+     .doors = {{.x = 400, .pulse = Pulse::up, .to_room = "arcade1", .open_when = "slidingdoors_object"}},
+     .keeps_walk = false},
+    {.room = "home03", .anchor = home03control_object::kind_name},
+    {.room = "home04", .anchor = home04control_object::kind_name},
+    {.room = "home05", .anchor = home05control_object::kind_name},
+    {.room = "home06", .anchor = home06control_object::kind_name,
+     .doors = {{.x = 400, .pulse = Pulse::up, .walker = "herohomezoo_object"}}},
+    {.room = "home07", .anchor = home07control_object::kind_name, .walls = {.right = 304}},
+};
+
+const RoomFacts house = {
+    .room = "house", .anchor = housecontrol_object::kind_name,
+    .walls = {.left = 215, .left_press = 270, .right = 530},
+    .doors = {{.x = 400, .pulse = Pulse::down, .to_room = "home01", .hands_free = true}},
+    .clouds = Clouds::remove, .keeps_walk = false};
+
+const RoomFacts diner = {
+    .room = "diner", .anchor = dinercontrol_object::kind_name,
+    .walls = {.left = 226, .right = 574},
+    .doors = {{.x = 260, .pulse = Pulse::down, .to_room = "home09",
+               .removes = {"customermiddle1_object", "customermiddle2_object",
+                           "customerright1_object", "customerright2_object"}}},
+    .clouds = Clouds::remove, .keeps_walk = false};
+
+}  // namespace
+
+void define_home(engine::GameDef& def) {
+  add_kinds<home01control_object, home02control_object, home03control_object,
+            home04control_object, home05control_object, home06control_object,
+            home07control_object, home08control_object, home09control_object,
+            home10control_object, home11control_object, housecontrol_object,
+            dinercontrol_object, home12marker_object>(def.kinds);
+  add_room_facts(street);
+  add_room_facts(house);
+  add_room_facts(diner);
+}
+
+std::vector<engine::RoomDef> home_rooms() {
+  std::vector<engine::RoomDef> rooms = street_rooms(street, Scenery::home);
+  rooms.push_back(indoor_room(house, Interior::house));
+  rooms.push_back(indoor_room(diner, Interior::diner));
+  return rooms;
+}
+
+}  // namespace coinville

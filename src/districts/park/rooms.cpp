@@ -1,0 +1,33 @@
+#include "core/kinds.h"
+#include "core/town_rooms.h"
+#include "districts/park/controllers.h"
+
+namespace coinville {
+
+namespace {
+
+// The district's strip, left to right as the room order has it.
+const RoomFacts strip[] = {
+    {.room = "park09", .anchor = park09control_object::kind_name,
+     .walls = {.left = 532}, .clouds = Clouds::make},
+    {.room = "park08", .anchor = park08control_object::kind_name, .clouds = Clouds::remove},
+    {.room = "park07", .anchor = park07control_object::kind_name, .clouds = Clouds::remove},
+    {.room = "park01", .anchor = park01control_object::kind_name, .clouds = Clouds::remove},
+    {.room = "park02", .anchor = park02control_object::kind_name, .clouds = Clouds::make},
+    {.room = "park03", .anchor = park03control_object::kind_name},
+    {.room = "park04", .anchor = park04control_object::kind_name, .clouds = Clouds::make},
+    {.room = "park05", .anchor = park05control_object::kind_name, .clouds = Clouds::remove},
+    {.room = "park06", .anchor = park06control_object::kind_name,
+     .walls = {.right = 356}, .clouds = Clouds::make},
+};
+
+}  // namespace
+
+void define_park(engine::GameDef& def) {
+  add_kinds<park09control_object, park08control_object, park07control_object, park01control_object, park02control_object, park03control_object, park04control_object, park05control_object, park06control_object>(def.kinds);
+  add_room_facts(strip);
+}
+
+std::vector<engine::RoomDef> park_rooms() { return street_rooms(strip, Scenery::park); }
+
+}  // namespace coinville

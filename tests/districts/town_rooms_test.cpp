@@ -1,0 +1,134 @@
+#include <set>
+
+#include "../core/town_fixture.h"
+#include "core/room_facts.h"
+#include "core/room_order.h"
+
+namespace town_test {
+namespace {
+
+using engine::Key;
+
+class TownRooms : public Town {
+ protected:
+  // Walks the hero from `from` in one direction until he stands still; returns the rooms
+  // he passed through, in order.
+  std::vector<std::string> walk_strip(const char* from, Key key) {
+    start(from);
+    std::vector<std::string> seen{room()};
+    down(key);
+    double last_x = -1;
+    for (int step = 0; step < 20000; ++step) {
+      steps();
+      if (room() != seen.back()) seen.push_back(room());
+      if (hero()->x == last_x) break;
+      last_x = hero()->x;
+    }
+    up(key);
+    return seen;
+  }
+};
+
+TEST_F(TownRooms, EveryTownRoomStandsInTheOrderOnce) {
+  std::set<std::string> names;
+  int previous = -1;
+  for (const char* name : coinville::town_room_order()) {
+    const int index = world.def().rooms.find(name);
+    ASSERT_GE(index, 0) << name;
+    EXPECT_EQ(index, previous < 0 ? index : previous + 1) << name;
+    previous = index;
+    EXPECT_TRUE(names.insert(name).second) << name;
+    EXPECT_TRUE(world.def().rooms.at(index).kept) << name;
+    EXPECT_NE(coinville::facts_of_room(name), nullptr) << name;
+  }
+  EXPECT_EQ(names.size(), 12u + 9 + 7 + 8 + 5 + 11 + 5);
+}
+
+TEST_F(TownRooms, EveryDistrictStripWalksFromWallToWall) {
+  const std::vector<std::vector<std::string>> strips = {
+      {"home11", "home10", "home09", "home08", "home01", "home02", "home12", "home03", "home04",
+       "home05", "home06", "home07"},
+      {"park09", "park08", "park07", "park01", "park02", "park03", "park04", "park05", "park06"},
+      {"beach07", "beach06", "beach01", "beach02", "beach03", "beach04", "beach05"},
+      {"carnival08", "carnival07", "carnival06", "carnival05", "carnival01", "carnival02",
+       "carnival03", "carnival04"},
+      {"zoo05", "zoo04", "zoo01", "zoo02", "zoo03"},
+      {"city11", "city10", "city09", "city08", "city01", "city02", "city03", "city04", "city05",
+       "city06", "city07"},
+  };
+  for (const auto& strip : strips) {
+    EXPECT_EQ(walk_strip(strip.front().c_str(), Key::right), strip);
+    const std::vector<std::string> backwards(strip.rbegin(), strip.rend());
+    EXPECT_EQ(walk_strip(strip.back().c_str(), Key::left), backwards);
+  }
+}
+
+TEST_F(TownRooms, SecondHallOpensOntoTheStreetAndIntoTheFirstHall) {
+  start("arcade1");
+  hero()->x = 4;
+  press(Key::left);
+  EXPECT_EQ(room(), "home07");
+  EXPECT_EQ(hero()->x, 800);
+  down(Key::left);
+  steps(10);
+  up(Key::left);
+  EXPECT_LT(hero()->x, 800);  // behind home07's wall he walks back into the street
+
+  start("arcade1");
+  hero()->x = 796;
+  press(Key::right);
+  EXPECT_EQ(room(), "arcade");
+  EXPECT_EQ(hero()->x, 0);
+}
+
+TEST_F(TownRooms, OnlyTheStartRoomsMakeAMissingHero) {
+  for (const char* name : coinville::town_room_order()) {
+    open(name);
+    hero()->destroy();
+    steps();
+    const bool makes = std::string_view(name) == "home01" || std::string_view(name) == "city10";
+    ASSERT_EQ(count<coinville::hero_object>(), makes ? 1 : 0) << name;
+    if (makes) {
+      EXPECT_EQ(hero()->x, 400);
+      EXPECT_EQ(hero()->y, 256);
+    }
+  }
+}
+
+TEST_F(TownRooms, StreetRoomsKeepTheWalkHandOverIndoorsNone) {
+  const std::set<std::string> without = {"house", "diner", "arcade", "arcade1", "dojo", "home12"};
+  for (const char* name : coinville::town_room_order()) {
+    start(name);
+    steps();
+    EXPECT_EQ(count<coinville::movecontrol_object>(), without.count(name) ? 0 : 1) << name;
+  }
+}
+
+TEST_F(TownRooms, RoomsRememberWhatTheHeroLeftThere) {
+  start("home02");
+  engine::Instance* left_behind = create("coin_object", 100, 277);
+  const engine::InstanceId id = left_behind->id();
+  hero()->x = 2;
+  down(Key::left);
+  steps(3);
+  up(Key::left);
+  EXPECT_EQ(room(), "home01");
+  hero()->x = 798;
+  down(Key::right);
+  steps(2);
+  up(Key::right);
+  EXPECT_EQ(room(), "home02");
+  ASSERT_NE(world.find(id), nullptr);
+  EXPECT_EQ(world.find(id)->x, 100);
+}
+
+TEST_F(TownRooms, EveryBackgroundPaints) {
+  for (const char* name : coinville::town_room_order()) {
+    const engine::Image& img = world.def().rooms.background(world.def().rooms.find(name));
+    ASSERT_EQ(img.width(), 800) << name;
+    EXPECT_EQ(img.at(400, 300).a, 255) << name;  // the pavement or the floor is solid
+  }
+}
+
+}  // namespace
+}  // namespace town_test
