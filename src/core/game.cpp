@@ -2,6 +2,9 @@
 
 #include "core/art/fonts.h"
 #include "core/art/hero.h"
+#include "core/art/props.h"
+#include "core/intro/intro.h"
+#include "core/title/title.h"
 #include "arcade/hall/controllers.h"
 #include "core/coins.h"
 #include "core/door.h"
@@ -36,8 +39,11 @@ void new_game(engine::World& world) {
 void define_game(engine::GameDef& def) {
   art::define_fonts(def);
   art::define_hero_sprites(def);
-  // The first room of the order is where a new game starts.
-  def.rooms.add({.name = "title"});
+  art::define_shared_props(def);
+  // The first room of the order is where a new game starts: the title screen, then the
+  // introduction that leads into the town.
+  define_title(def);
+  define_intro(def);
 
   define_game_state(def);
   define_hero(def);

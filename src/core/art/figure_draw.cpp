@@ -35,7 +35,7 @@ void draw_leg(Sketch& k, const FigureLook& look, const Body& b, const Skeleton& 
   const Limb& leg = s.leg[i];
   const Shades& thigh = look.bottom == Bottom::skirt ? look.skin : look.bottom_colour;
   const Shades& shin = look.bottom == Bottom::trousers ? look.bottom_colour : look.skin;
-  k.capsule(leg.root, leg.joint, b.thigh_r, thigh);
+  if (!s.legs_in_front) k.capsule(leg.root, leg.joint, b.thigh_r, thigh);  // else the lap shows
   k.capsule(leg.joint, leg.end, b.shin_r, shin);
   Point a, c;
   shoe_line(b, s, i, a, c);
@@ -216,6 +216,13 @@ void legs_layer(Sketch& k, const FigureLook& look, const Body& b, const Skeleton
   k.layer();
   draw_leg(k, look, b, s, 0);
   draw_leg(k, look, b, s, 1);
+  if (s.legs_in_front) {
+    const Shades& lap = look.bottom == Bottom::trousers || look.bottom == Bottom::shorts ? look.bottom_colour : look.skin;
+    // Seated thighs seen end on: the lap, from the seat to the knees.
+    const Point l = s.leg[0].joint, r = s.leg[1].joint;
+    const Shades& cloth = look.bottom == Bottom::skirt ? look.bottom_colour : lap;
+    k.rect(l.x - b.thigh_r, s.hip.y + 1, r.x + b.thigh_r, std::max(l.y, r.y) + b.thigh_r, cloth);
+  }
 }
 
 void body_layers(Sketch& k, const FigureLook& look, const Body& b, const Skeleton& s) {

@@ -248,8 +248,9 @@ Skeleton seated(const Body& b, double lean, double bow = 0) {
   for (int i = 0; i < 2; ++i) {
     const double side = i == 0 ? -1 : 1;
     const Point root{side * b.hip_spread, 0};
-    const Point knee = root + Point{side * (1 + lean), 4};
-    s.leg[i] = {root, knee, knee + Point{side * lean * 1.5, b.shin + 1}};
+    // The thighs come towards us: short, the knees apart, a lap between them.
+    const Point knee = root + Point{side * (2.5 + lean), 3};
+    s.leg[i] = {root, knee, knee + Point{side * (lean * 1.5 - 0.5), b.shin + 3}};
     const Point hands_on_knees = knee + Point{side * 0.5, -1};
     const Point behind_head = s.head + Point{side * 3, -1};
     // The hands go out round the sides on their way up, not across the body.

@@ -13,6 +13,9 @@ struct Point {
   double x = 0, y = 0;
 };
 
+// The corners of a five-pointed star standing on two points, for `Sketch::polygon`.
+std::vector<Point> star_corners(Point centre, double outer, double inner);
+
 // How a layer of a sketch is finished.
 struct LayerStyle {
   bool outline = true;                 // a 1-pixel ring around the layer's shapes
@@ -61,6 +64,7 @@ class Sketch {
   struct Layer {
     LayerStyle style;
     std::vector<int16_t> material;  // per pixel, -1 empty
+    int x0 = 1 << 30, y0 = 1 << 30, x1 = -1, y1 = -1;  // the pixels touched, inclusive
     struct Detail {
       int x, y;
       engine::Color c;
