@@ -165,16 +165,16 @@ Skeleton kick(const Body& b, Pose pose, int frame) {
 Skeleton climb(const Body& b, int frame) {
   Side a;
   Skeleton s = side(b, a);
-  s.move(1, 3);
+  s.move(-2, 3);
   const double grip = 14;
-  const double reach_high = s.neck.y - 26, reach_low = s.neck.y - 10;
+  const double reach_high = s.neck.y - 24, reach_low = s.neck.y - 6;
   // Per frame: how far up each hand is (0 low, 1 high); the opposite knee rises.
   static constexpr double near_up[4] = {1, 0.5, 0, 0.5};
   const double t = near_up[frame % 4];
   const double near_hand = reach_low + (reach_high - reach_low) * t;
   const double far_hand = reach_low + (reach_high - reach_low) * (1 - t);
   const Point shoulder = side_shoulder(b, s);
-  const Point elbows = shoulder + Point{16, 10}, knees = s.hip + Point{20, 0};
+  const Point elbows = shoulder + Point{18, 14}, knees = s.hip + Point{20, 0};
   s.arm[1] = reach(shoulder, {grip, near_hand}, b.upper_arm, b.forearm, elbows);
   s.arm[0] = reach(shoulder, {grip, far_hand}, b.upper_arm, b.forearm, elbows);
   const double foot_hang = s.hip.y + b.thigh + b.shin - 1, foot_up = s.hip.y + b.thigh * 0.9;

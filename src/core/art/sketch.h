@@ -25,6 +25,24 @@ struct LayerStyle {
   bool dim = false;                    // one shade darker throughout (things further away)
 };
 
+// One colour in all three shades: for backgrounds and small details.
+constexpr Shades flat(engine::Color c) { return {c, c, c}; }
+
+// A layer painted as it is, with neither ring nor shading (backgrounds have no outlines).
+inline LayerStyle plain_layer() {
+  LayerStyle s;
+  s.outline = false;
+  s.shade = false;
+  return s;
+}
+// A layer shaded but not ringed, its shadow `shadow_width` deep.
+inline LayerStyle unringed_layer(int shadow_width) {
+  LayerStyle s;
+  s.outline = false;
+  s.shadow_width = shadow_width;
+  return s;
+}
+
 // A picture built from flat shapes in layers, the way all of the town's actors and props are
 // drawn: each layer is shaded with the light from the upper left, ringed in ink and painted
 // over the layers before it, so a front arm stands out from the body behind it.

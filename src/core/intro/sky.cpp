@@ -7,25 +7,23 @@
 namespace coinville {
 namespace {
 
-using art::LayerStyle;
 using art::Sketch;
-using palette::Shades;
+using art::flat;
+using art::plain_layer;
 
-Shades flat(engine::Color c) { return {c, c, c}; }
-
-LayerStyle plain() {
-  LayerStyle s;
-  s.outline = false;
-  s.shade = false;
-  return s;
+// The rows above a band's top take a sprinkling of its colour, so the bands melt together.
+void band(Sketch& k, double top, engine::Color c) {
+  k.rect(0, top, 800, 400, flat(c));
+  for (int row = 1; row <= 4; ++row)
+    for (double x = (row % 2) * 2; x < 800; x += row <= 2 ? 2 : 4) k.dot(x + (row > 2 ? row : 0), top - row, c);
 }
 
 void sky(Sketch& k) {
-  k.layer(plain());
+  k.layer(plain_layer());
   k.rect(0, 0, 800, 400, flat(palette::ink));
-  k.rect(0, 150, 800, 400, flat(palette::night));
-  k.rect(0, 250, 800, 400, flat(palette::wine));
-  k.rect(0, 300, 800, 400, flat(palette::red));
+  band(k, 150, palette::night);
+  band(k, 250, palette::wine);
+  band(k, 300, palette::red);
   // Stars: a fixed scatter, a few of them bright.
   unsigned seed = 12345;
   for (int i = 0; i < 90; ++i) {
@@ -35,8 +33,9 @@ void sky(Sketch& k) {
     const double y = (seed >> 8) % 240;
     k.dot(x, y, i % 7 == 0 ? palette::sun : y < 150 ? palette::grey1 : palette::grey2);
   }
-  k.ellipse(660, 70, 16, 16, flat(palette::cloud));  // the moon
-  k.ellipse(668, 64, 14, 14, flat(palette::ink));
+  k.layer(plain_layer());
+  k.ellipse(660, 70, 18, 18, flat(palette::cloud));  // the moon
+  k.ellipse(669, 63, 16, 16, flat(palette::ink));
 }
 
 void skyline(Sketch& k) {
@@ -47,9 +46,9 @@ void skyline(Sketch& k) {
                                      {330, 420, 300}, {470, 520, 290}, {560, 640, 310}, {690, 760, 288}};
   static constexpr Building near[] = {{20, 100, 336}, {100, 150, 318}, {190, 280, 330}, {300, 370, 312},
                                       {420, 520, 326}, {540, 600, 316}, {620, 700, 334}, {720, 800, 322}};
-  k.layer(plain());
+  k.layer(plain_layer());
   for (const Building& b : far) k.rect(b.x0, b.top, b.x1, 400, flat(palette::grey3));
-  k.layer(plain());
+  k.layer(plain_layer());
   for (const Building& b : near) {
     k.rect(b.x0, b.top, b.x1, 400, flat(palette::ink));
     for (double y = b.top + 6; y < 396; y += 10)
@@ -57,13 +56,15 @@ void skyline(Sketch& k) {
         if ((int(x * 7 + y * 3) % 5) < 2) k.dots(x, y, x + 3, y + 4, palette::sun);
   }
   // The game room's sign on its roof: a joystick in lights.
-  k.layer(plain());
-  k.rect(444, 300, 496, 322, flat(palette::wine));
-  k.rect(446, 302, 494, 320, flat(palette::night));
-  k.rect(468, 306, 472, 314, flat(palette::sky_light));
-  k.ellipse(470, 306, 4, 4, flat(palette::orange));
-  k.rect(458, 314, 482, 318, flat(palette::sky_light));
-  for (double x = 448; x < 494; x += 6) k.dot(x, 300, palette::sun);
+  k.layer(plain_layer());
+  k.rect(436, 292, 504, 324, flat(palette::wine));
+  k.rect(439, 295, 501, 321, flat(palette::night));
+  k.rect(467, 301, 473, 313, flat(palette::sky_light));
+  k.ellipse(470, 301, 5, 5, flat(palette::orange));
+  k.rect(455, 313, 485, 318, flat(palette::sky_light));
+  k.ellipse(462, 310, 2, 2, flat(palette::leaf_light));
+  k.ellipse(478, 310, 2, 2, flat(palette::sun));
+  for (double x = 438; x < 504; x += 5) k.dot(x, 293, palette::sun), k.dot(x + 2, 322, palette::sun);
 }
 
 }  // namespace

@@ -13,20 +13,13 @@ namespace {
 using art::LayerStyle;
 using art::Point;
 using art::Sketch;
+using art::flat;
+using art::plain_layer;
 using palette::Shades;
 namespace material = palette::material;
 
 constexpr Shades gold{palette::cloud, palette::sun, palette::orange};
 constexpr Shades bright_gold{palette::cloud, palette::cloud, palette::sun};
-
-Shades flat(engine::Color c) { return {c, c, c}; }
-
-LayerStyle plain() {
-  LayerStyle s;
-  s.outline = false;
-  s.shade = false;
-  return s;
-}
 
 engine::SpriteFrames one_frame(const Sketch& k, int origin_x, int origin_y) {
   engine::SpriteFrames out;
@@ -56,7 +49,7 @@ void bulbs(Sketch& k, int frame) {
   std::vector<Point> spots;
   for (double x = x0 + 8; x <= x1 - 8; x += 14) spots.push_back({x, y0}), spots.push_back({x, y1});
   for (double y = y0 + 12; y <= y1 - 12; y += 14) spots.push_back({x0, y}), spots.push_back({x1, y});
-  k.layer(plain());
+  k.layer(plain_layer());
   for (size_t i = 0; i < spots.size(); ++i) {
     const bool lit = (i / 2 + size_t(frame)) % 2 == 0;
     k.ellipse(spots[i].x, spots[i].y, 2.6, 2.6, flat(lit ? palette::sun : palette::wood_dark));
@@ -78,7 +71,7 @@ void coin(Sketch& k, double cx, double cy, const Shades& face) {
   edge.shadow_width = 3;
   k.layer(edge);
   k.ellipse(cx, cy, 19, 19, face);
-  k.layer(plain());
+  k.layer(plain_layer());
   for (double a = 0; a < 360; a += 15) {
     const double r = a * 3.14159265 / 180;
     k.dot(cx + std::cos(r) * 14, cy + std::sin(r) * 14, palette::wood);
@@ -106,9 +99,9 @@ engine::Image marquee_frame(const engine::Font& font, int frame) {
     for (int i = 0; i < 9; ++i)
       if (title_word[i] != 'O') each_block(glyph_of(i), left + i * letter_advance, top, paint);
   };
-  k.layer(plain());  // the letters' depth, down and to the right
+  k.layer(plain_layer());  // the letters' depth, down and to the right
   letters([&](double x, double y) { k.rect(x + 3, y + 3, x + 3 + letter_scale, y + 3 + letter_scale, flat(palette::wine)); });
-  k.layer(plain());  // a dark border round every letter
+  k.layer(plain_layer());  // a dark border round every letter
   letters([&](double x, double y) { k.rect(x - 2, y - 2, x + letter_scale + 2, y + letter_scale + 2, flat(palette::ink)); });
   LayerStyle lit;
   lit.outline = false;
@@ -158,7 +151,7 @@ namespace {
 // A tiny game on the screen: invaders, a ship and its shot; one frame flashes.
 engine::Image flash_frame(int frame) {
   Sketch k(screen_w, screen_h, 0, 0);
-  k.layer(plain());
+  k.layer(plain_layer());
   k.rect(0, 0, screen_w, screen_h, flat(frame == 2 ? palette::dusk : palette::night));
   for (Point star : {Point{3, 14}, Point{22, 9}, Point{12, 17}, Point{25, 3}}) k.dot(star.x, star.y, palette::grey2);
   const double shift = frame % 2 ? 2 : 0;

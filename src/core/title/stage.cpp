@@ -12,9 +12,11 @@
 namespace coinville {
 namespace {
 
-using art::LayerStyle;
 using art::Point;
 using art::Sketch;
+using art::flat;
+using art::plain_layer;
+using art::unringed_layer;
 using palette::Shades;
 namespace material = palette::material;
 
@@ -28,29 +30,13 @@ constexpr Shades gold{palette::cloud, palette::sun, palette::orange};
 constexpr Shades velvet{palette::orange, palette::red, palette::wine};
 constexpr Shades flat_ink{palette::ink, palette::ink, palette::ink};
 
-Shades flat(engine::Color c) { return {c, c, c}; }
-
-LayerStyle plain() {
-  LayerStyle s;
-  s.outline = false;
-  s.shade = false;
-  return s;
-}
-
-LayerStyle shaded(int shadow_width) {
-  LayerStyle s;
-  s.outline = false;
-  s.shadow_width = shadow_width;
-  return s;
-}
-
 // Mirrors a left-hand x to the right-hand side of the screen.
 double right_of(double x) { return 800 - x; }
 
 // ---- behind the scenes
 
 void backdrop_sky(Sketch& k) {
-  k.layer(plain());
+  k.layer(plain_layer());
   k.rect(0, 0, 800, floor_top, flat(palette::sky));
   k.rect(0, 120, 800, floor_top, flat(palette::sky_light));
   k.ellipse(318, 138, 13, 13, flat(palette::sun));
@@ -63,7 +49,7 @@ void backdrop_sky(Sketch& k) {
 }
 
 void backdrop_town(Sketch& k) {
-  k.layer(plain());
+  k.layer(plain_layer());
   for (double x : {250.0, 400.0, 560.0}) k.ellipse(x, 214, 110, 46, flat(palette::leaf_dark));
   // Little painted houses on the hills, far away.
   struct House {
@@ -89,17 +75,16 @@ void backdrop_town(Sketch& k) {
 }
 
 void stage_floor(Sketch& k) {
-  k.layer(plain());
+  k.layer(plain_layer());
   k.rect(0, floor_top - 4, 800, floor_top, flat(palette::wood_dark));  // the backdrop's batten
   k.rect(0, floor_top, 800, apron_top, flat(palette::wood_dark));
   // The pool of the spotlight on the boards.
-  k.ellipse(400, 246, 150, 24, flat(palette::wood));
-  k.ellipse(400, 246, 80, 13, flat(palette::orange));
+  k.ellipse(400, 246, 104, 16, flat(palette::wood));
   // Boards: a joint every 6 rows, and staggered butt joints.
   for (int row = 0; row < 6; ++row) {
     const double y = floor_top + 5 + row * 6;
     k.dots(0, y, 800, y + 1, palette::ink);
-    for (double x = (row % 2) * 40; x < 800; x += 80) k.dots(x, y - 5, x + 1, y, palette::ink);
+    for (double x = (row % 2) * 40; x < 800; x += 80) k.dots(x, y - 5, x + 1, y, palette::wood_dark);
   }
   // The apron's face with its gilt edge and the footlights.
   k.rect(0, apron_top, 800, apron_bottom, flat(palette::wine));
@@ -114,7 +99,7 @@ void stage_floor(Sketch& k) {
 // ---- in front of the scenes
 
 void wall(Sketch& k) {
-  k.layer(plain());
+  k.layer(plain_layer());
   k.rect(0, 0, 800, 400, flat(palette::night));
   k.cut_rect(frame_inner_left, beam_bottom, frame_inner_right, stalls_top);
   // A quiet pattern of small diamonds on the walls.
@@ -130,10 +115,10 @@ void wall(Sketch& k) {
 
 // A theatre box on a side wall, with two spectators looking towards the stage.
 void box(Sketch& k, double cx, double facing) {
-  k.layer(plain());
+  k.layer(plain_layer());
   k.ellipse(cx, 150, 58, 44, flat(palette::ink));
   k.rect(cx - 58, 150, cx + 58, 222, flat(palette::ink));
-  k.layer(plain());
+  k.layer(plain_layer());
   for (double side : {-1.0, 1.0}) {
     // The heads and shoulders of the spectators, lit from the stage side.
     const double px = cx + side * 24;
@@ -148,12 +133,12 @@ void box(Sketch& k, double cx, double facing) {
   k.rect(hx - 11, 180, hx + 11, 183, flat(palette::wine));
   k.ellipse(hx, 178, 7, 5, flat(palette::wine));
   k.capsule({hx + 4, 176}, {hx + 10, 168}, 1.2, flat(palette::orange));
-  k.layer(shaded(2));
+  k.layer(unringed_layer(2));
   k.rect(cx - 64, 210, cx + 64, 238, velvet);  // the box front
   k.rect(cx - 66, 206, cx + 66, 212, gold);
   k.rect(cx - 66, 238, cx + 66, 242, gold);
   for (double x = cx - 56; x <= cx + 56; x += 16) k.ellipse(x, 226, 3, 3, gold);
-  k.layer(shaded(2));
+  k.layer(unringed_layer(2));
   // The arch over the box.
   for (double a = 0; a <= 180; a += 6) {
     const double r = 62, rad = a * 3.14159265 / 180;
@@ -162,7 +147,7 @@ void box(Sketch& k, double cx, double facing) {
   k.rect(cx - 66, 150, cx - 58, 206, gold);
   k.rect(cx + 58, 150, cx + 66, 206, gold);
   // A lamp beside the box.
-  k.layer(plain());
+  k.layer(plain_layer());
   const double lx = cx + facing * 80;
   k.ellipse(lx, 120, 9, 9, flat(palette::wine));
   k.ellipse(lx, 120, 5, 5, flat(palette::sun));
@@ -171,7 +156,7 @@ void box(Sketch& k, double cx, double facing) {
 }
 
 void gilt_frame(Sketch& k) {
-  k.layer(shaded(2));
+  k.layer(unringed_layer(2));
   k.rect(frame_left - 8, 0, frame_right + 8, beam_bottom, gold);
   k.rect(frame_left, 0, frame_inner_left, stalls_top, gold);
   k.rect(frame_inner_right, 0, frame_right, stalls_top, gold);
@@ -184,9 +169,9 @@ void gilt_frame(Sketch& k) {
   }
   k.dots(frame_left - 8, beam_bottom - 3, frame_right + 8, beam_bottom - 2, palette::orange);
   // The coin over the stage: the town's emblem.
-  k.layer(shaded(2));
+  k.layer(unringed_layer(2));
   k.ellipse(400, 17, 15, 15, gold);
-  k.layer(plain());
+  k.layer(plain_layer());
   k.ellipse(400, 17, 10, 10, flat(palette::sun));
   k.polygon(art::star_corners({400, 18}, 8, 3.5), flat(palette::orange));
 }
@@ -202,14 +187,14 @@ void folds(Sketch& k, double x0, double x1, double y0, double y1, double fold) {
 }
 
 void pelmet(Sketch& k) {
-  k.layer(shaded(3));
+  k.layer(unringed_layer(3));
   folds(k, frame_inner_left, frame_inner_right, beam_bottom, pelmet_bottom - 14, 10);
   // Three swags hang below it, each edged with gold fringe.
   for (int i = 0; i < 3; ++i) {
     const double cx = frame_inner_left + (i + 0.5) * (frame_inner_right - frame_inner_left) / 3;
     k.ellipse(cx, pelmet_bottom - 18, 56, 18, velvet);
   }
-  k.layer(plain());
+  k.layer(plain_layer());
   for (int i = 0; i < 3; ++i) {
     const double cx = frame_inner_left + (i + 0.5) * (frame_inner_right - frame_inner_left) / 3;
     for (double dx = -54; dx <= 54; dx += 3) {
@@ -221,10 +206,10 @@ void pelmet(Sketch& k) {
 }
 
 void curtains(Sketch& k) {
-  k.layer(shaded(3));
+  k.layer(unringed_layer(3));
   folds(k, frame_inner_left, opening_left, beam_bottom, apron_top, 9);
   folds(k, opening_right, frame_inner_right, beam_bottom, apron_top, 9);
-  k.layer(shaded(1));
+  k.layer(unringed_layer(1));
   for (double x : {frame_inner_left, frame_inner_right - 22}) {
     k.rect(x - 2, 186, x + 24, 194, gold);  // the tie-backs
     k.ellipse(x + 11, 198, 4, 7, gold);
@@ -247,7 +232,7 @@ void audience(Sketch& k) {
     return int((seed >> 16) % unsigned(range));
   };
   for (const Row& row : rows) {
-    k.layer(plain());
+    k.layer(plain_layer());
     k.rect(0, row.y + row.r * 0.8, 800, 400, flat(row.colour));
     for (double x = row.offset - row.spacing; x < 800 + row.spacing; x += row.spacing) {
       const double r = row.r + next(3) - 1, hx = x + next(5) - 2, hy = row.y + next(3) - 1;
