@@ -1,11 +1,64 @@
 #pragma once
-#include "engine/instance.h"
+// The clouds of the town's sky: five clouds made together, carried from room to room, the
+// drifting ones wrapping round to come back in from the right.
+#include <string_view>
+
+#include "engine/world.h"
 
 namespace coinville {
 
-// Makes the five clouds of the sky at their places when none of the cloud kinds exists.
-void keep_clouds(const engine::Instance& self);
-// Removes every cloud.
-void remove_clouds(const engine::Instance& self);
+// Every cloud kind of the set; a query on it covers all four.
+class cloud_base : public engine::Instance {
+  COINVILLE_KIND(cloud_base)
+
+ public:
+  void on_create() override;
+  void on_step() override;  // back in from the right once wholly out on the left
+
+ protected:
+  cloud_base(std::string_view sprite, double drift) : sprite_(sprite), drift_(drift) {
+    persistent = true;
+    depth = 1000;  // behind every actor
+  }
+
+ private:
+  std::string_view sprite_;
+  double drift_;  // px per step to the left
+};
+
+class cloud1_object : public cloud_base {
+  COINVILLE_KIND(cloud1_object)
+
+ public:
+  cloud1_object() : cloud_base("cloud1_sprite", 0.4) {}
+};
+
+class cloud2_object : public cloud_base {
+  COINVILLE_KIND(cloud2_object)
+
+ public:
+  cloud2_object() : cloud_base("cloud2_sprite", 0) {}
+};
+
+class smallcloud1_object : public cloud_base {
+  COINVILLE_KIND(smallcloud1_object)
+
+ public:
+  smallcloud1_object() : cloud_base("smallcloud1_sprite", 0.2) {}
+};
+
+class smallcloud2_object : public cloud_base {
+  COINVILLE_KIND(smallcloud2_object)
+
+ public:
+  smallcloud2_object() : cloud_base("smallcloud2_sprite", 0) {}
+};
+
+// Outdoor controllers: makes the set when none of its clouds exists.
+void keep_clouds(const engine::Instance& by);
+// Rooms under a roof and challenge rooms: removes every cloud.
+void remove_clouds(const engine::Instance& by);
+
+void define_clouds(engine::GameDef& def);
 
 }  // namespace coinville

@@ -1,18 +1,18 @@
 #include "core/game.h"
 
+#include "arcade/hall/controllers.h"
 #include "core/art/fonts.h"
 #include "core/art/hero.h"
 #include "core/art/props.h"
-#include "core/intro/intro.h"
-#include "core/title/title.h"
-#include "arcade/hall/controllers.h"
-#include "core/coins.h"
 #include "core/door.h"
 #include "core/game_state.h"
 #include "core/hero.h"
+#include "core/intro/intro.h"
 #include "core/room_controller.h"
 #include "core/room_facts.h"
 #include "core/room_order.h"
+#include "core/talk.h"
+#include "core/title/title.h"
 #include "districts/beach/controllers.h"
 #include "districts/carnival/controllers.h"
 #include "districts/city/controllers.h"
@@ -48,7 +48,7 @@ void define_game(engine::GameDef& def) {
   define_game_state(def);
   define_hero(def);
   define_doors(def);
-  define_coins(def);
+  define_talk_frame(def);  // talk, clouds, coins and the challenge frame
   define_room_controllers(def);
   define_home(def);
   define_arcade_halls(def);

@@ -15,6 +15,7 @@
 #include "engine/kind.h"
 #include "engine/random.h"
 #include "engine/room.h"
+#include "engine/services.h"
 #include "engine/sound.h"
 #include "engine/sprite.h"
 
@@ -101,6 +102,9 @@ class World {
   void end_game();
   bool ended() const { return ended_; }
   double view_x = 0, view_y = 0;  // top left of the view in rooms with a view
+
+  // The platform's services (store page, adverts); null in headless runs.
+  Services* services = nullptr;
 
   // Full screen is the platform's: the game asks, the platform takes the request.
   void request_fullscreen(bool on) { fullscreen_request_ = on; }
