@@ -1,3 +1,4 @@
+#include "core/clock/clock.h"
 #include "core/kinds.h"
 #include "core/town_rooms.h"
 #include "districts/home/apple_catching/apple_catching.h"
@@ -26,7 +27,8 @@ const RoomFacts street[] = {
      .clouds = Clouds::make, .makes_hero = true},
     {.room = "home02", .anchor = home02control_object::kind_name},
     {.room = "home12", .anchor = home12marker_object::kind_name,
-     .doors = {{.x = 400, .pulse = Pulse::up, .to_room = "arcade1", .open_when = "slidingdoors_object"}},
+     .doors = {{.x = 400, .pulse = Pulse::up, .to_room = "arcade1",
+                .open_when = "slidingdoors_object"}},
      .keeps_walk = false},
     {.room = "home03", .anchor = home03control_object::kind_name},
     {.room = "home04", .anchor = home04control_object::kind_name},
@@ -71,6 +73,7 @@ std::vector<engine::RoomDef> home_rooms() {
     if (room.name == "home07") lay_out_home07(room);
   }
   rooms.push_back(indoor_room(house, Interior::house));
+  place_clock(rooms.back());  // the hero's wall clock, above the door
   rooms.push_back(indoor_room(diner, Interior::diner));
   return rooms;
 }
