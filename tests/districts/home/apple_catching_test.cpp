@@ -477,6 +477,20 @@ TEST_F(AppleCatching, AfterTheCatchTheTreeIsHungFullOnceTheHeroHasBeenAway) {
   for (apple_object* a : apples()) EXPECT_EQ(a->applestart, 0);
 }
 
+// Leaving from right of 440 she walks on past it, also with the play flag cleared again (by
+// the room next door or the debug key): only her arrival, with her zone, stops there.
+TEST_F(AppleCatching, LeavingAmyWalksPast440) {
+  launch();
+  steps(150);
+  walker()->x = first<basket_object>()->x = 600;
+  play_catching(10);
+  fire(2);
+  ASSERT_EQ(amy()->x, 640);
+  state().catchplay = 0;
+  ASSERT_TRUE(run_until([&] { return amy() == nullptr; }));
+  EXPECT_EQ(state().applereturn, 1);
+}
+
 TEST_F(AppleCatching, AmyLeavesForTheParkOnceThePicnicHasBegun) {
   meet_amy();
   state().applepie = 1;

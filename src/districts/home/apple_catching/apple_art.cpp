@@ -160,7 +160,9 @@ void clump_layer(Sketch& k, const std::vector<Clump>& clumps, bool dim) {
 }  // namespace
 
 void paint_apple_tree(engine::Image& background) {
-  Sketch k(background.width(), background.height(), 0, 0);
+  // Painted in a picture the size of the tree, in room positions, and laid over the street.
+  constexpr int left = 120, top = 10, right = 690, bottom = 300;
+  Sketch k(right - left, bottom - top, -left, -top);
   k.layer({.outline = false, .shadow_width = 3});
   k.polygon({{386, 296}, {414, 296}, {408, 240}, {407, 140}, {393, 140}, {392, 240}}, material::dark_brown);
   k.capsule({398, 170}, {300, 110}, 6, material::dark_brown);
@@ -169,7 +171,7 @@ void paint_apple_tree(engine::Image& background) {
   clump_layer(k, crown_clumps(34, 26, 1.0, 7), true);
   clump_layer(k, crown_clumps(38, 22, 0.92, 11), false);
   clump_layer(k, crown_clumps(46, 17, 0.8, 23), false);
-  background.blit(k.render(), 0, 0);
+  background.blit(k.render(), left, top);
 }
 
 void define_apple_art(engine::GameDef& def) {

@@ -85,7 +85,9 @@ constexpr double post_x = 578, board_top = 231, board_bottom = 250;
 }  // namespace
 
 void paint_well(engine::Image& background) {
-  Sketch k(background.width(), background.height(), 0, 0);
+  // Painted in a picture the size of the garden, in room positions, and laid over the street.
+  constexpr int left = 300, top = 200;
+  Sketch k(background.width() - left, background.height() - top, -left, -top);
   k.layer({.outline = false, .shadow_width = 3});
   k.rect(garden_x, hedge_top + 10, 800, pavement_top, material::leaves);
   for (double x = garden_x + 8; x < 800; x += 22) k.ellipse(x, hedge_top + 10, 13, 11, material::leaves);
@@ -119,7 +121,7 @@ void paint_well(engine::Image& background) {
   k.layer({.outline = false, .shade = false});
   k.ellipse(well_x, rim_y, opening_rx, opening_ry, {palette::ink, palette::ink, palette::ink});
   k.ellipse(well_x, rim_y + 3, opening_rx - 8, opening_ry - 5, {palette::night, palette::night, palette::night});
-  background.blit(k.render(), 0, 0);
+  background.blit(k.render(), left, top);
 }
 
 void define_well_art(engine::GameDef& def) {
