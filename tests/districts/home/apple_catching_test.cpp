@@ -71,7 +71,7 @@ class AppleCatching : public Town {
 
 // ---------------------------------------------------------------- schedule data
 
-TEST(AppleSchedule, FifteenSlotsWaitingSeventyStepsApiece) {
+TEST(AppleSchedule, FifteenSlotsOfSeventyStepsEach) {
   namespace s = apple_schedule;
   ASSERT_EQ(s::slots, 15);
   ASSERT_EQ(s::tree_points.size(), size_t(s::slots));  // one apple per slot
