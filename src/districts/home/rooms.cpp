@@ -1,6 +1,12 @@
 #include "core/kinds.h"
 #include "core/town_rooms.h"
+#include "districts/home/art.h"
 #include "districts/home/controllers.h"
+#include "districts/home/passers_by.h"
+#include "districts/home/pigeon.h"
+#include "districts/home/river_fish.h"
+#include "districts/home/television.h"
+#include "districts/home/zoo_gate.h"
 
 namespace coinville {
 
@@ -51,11 +57,17 @@ const RoomFacts diner = {
 }  // namespace
 
 void define_home(engine::GameDef& def) {
-  add_kinds<home01control_object, home02control_object, home03control_object,
-            home04control_object, home05control_object, home06control_object,
-            home07control_object, home08control_object, home09control_object,
-            home10control_object, home11control_object, housecontrol_object,
-            dinercontrol_object, home12marker_object>(def.kinds);
+  add_kinds<home01control_object, home03control_object, home04control_object,
+            home07control_object, home09control_object, home11control_object,
+            housecontrol_object, dinercontrol_object, home12marker_object>(def.kinds);
+  define_pigeon(def);
+  define_passers_by(def);
+  define_zoo_gate(def);
+  define_river_fish(def);
+  define_television(def);
+  home_art::define_passer_pictures(def);
+  home_art::define_animal_pictures(def);
+  home_art::define_television_pictures(def);
   add_room_facts(street);
   add_room_facts(house);
   add_room_facts(diner);
@@ -63,7 +75,9 @@ void define_home(engine::GameDef& def) {
 
 std::vector<engine::RoomDef> home_rooms() {
   std::vector<engine::RoomDef> rooms = street_rooms(street, Scenery::home);
-  rooms.push_back(indoor_room(house, Interior::house));
+  engine::RoomDef house_room = indoor_room(house, Interior::house);
+  house_room.place<television_object>(television_object::screen_x, television_object::screen_y);
+  rooms.push_back(std::move(house_room));
   rooms.push_back(indoor_room(diner, Interior::diner));
   return rooms;
 }
