@@ -223,15 +223,23 @@ void floor(Image& img) {
 
 }  // namespace
 
+void paint_street_sky(Image& img, Scenery scenery) {
+  sky_bands(img);
+  far_shapes(img, scenery);
+}
+
+void paint_street_ground(Image& img, Scenery scenery) {
+  pavement(img);
+  img.fill_rect(0, pavement_bottom, 800, 400 - pavement_bottom, ground_colour(scenery));
+}
+
 engine::BackgroundPainter street_backdrop(Scenery scenery, int variant, std::vector<double> doors) {
   return [=](Image& img) {
     Dice dice(variant);
-    sky_bands(img);
-    far_shapes(img, scenery);
+    paint_street_sky(img, scenery);
     buildings(img, scenery, dice);
     for (double x : doors) door(img, x, door_colour(scenery));
-    pavement(img);
-    img.fill_rect(0, pavement_bottom, 800, 400 - pavement_bottom, ground_colour(scenery));
+    paint_street_ground(img, scenery);
   };
 }
 

@@ -4,6 +4,7 @@
 // drawn where the door zones stand. Neighbouring rooms meet at the seams.
 #include <vector>
 
+#include "engine/image.h"
 #include "engine/room.h"
 
 namespace coinville {
@@ -14,5 +15,10 @@ enum class Interior { house, diner, arcade, dojo };
 // `variant` varies the buildings from room to room; `doors` are the x of the doors.
 engine::BackgroundPainter street_backdrop(Scenery scenery, int variant, std::vector<double> doors);
 engine::BackgroundPainter indoor_backdrop(Interior interior, std::vector<double> doors);
+
+// The layers every street room of a district shares, for districts that paint their own
+// buildings between them: the sky with the far shapes, and the pavement with the road.
+void paint_street_sky(engine::Image& img, Scenery scenery);
+void paint_street_ground(engine::Image& img, Scenery scenery);
 
 }  // namespace coinville

@@ -97,10 +97,10 @@ void giraffe(Sketch& k, int frame) {
   k.ellipse(25, -51, 1.5, 1.5, mane);
   k.ellipse(30, -51, 1.5, 1.5, mane);
   k.ellipse(21, -42 - swing / 2, 4, 2, giraffe_coat);
-  k.ellipse(31, -40, 7, 5, giraffe_coat);
-  k.ellipse(38, -37, 4.5, 3.5, giraffe_coat);
-  k.dot(31, -42, palette::ink);
-  k.dot(41, -37, palette::wood_dark);
+  k.ellipse(31, -40, 8, 5.5, giraffe_coat);
+  k.ellipse(39, -37, 5, 4, giraffe_coat);
+  k.dot(32, -42, palette::ink);
+  k.dot(42, -37, palette::wood_dark);
 }
 
 // ---- the elephant: its origin 50 px above its feet, which stand on the zoo's lawn.
@@ -144,7 +144,6 @@ void pigeon_body_and_head(Sketch& k) {
 }
 
 void pigeon_perched(Sketch& k, int) {
-  k.set_mirrored(true);  // drawn facing right, shown facing left
   k.layer(flat());
   k.dots(-1, -3, 0, 0, palette::orange);
   k.dots(2, -3, 3, 0, palette::orange);
@@ -154,7 +153,6 @@ void pigeon_perched(Sketch& k, int) {
 }
 
 void pigeon_flying(Sketch& k, int frame) {
-  k.set_mirrored(true);
   static constexpr double wing_tip[4] = {-14, -8, 0, -8};  // up, level, down, level
   const double tip = wing_tip[frame % 4];
   k.layer(far_side());

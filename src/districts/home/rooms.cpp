@@ -74,7 +74,12 @@ void define_home(engine::GameDef& def) {
 }
 
 std::vector<engine::RoomDef> home_rooms() {
-  std::vector<engine::RoomDef> rooms = street_rooms(street, Scenery::home);
+  std::vector<engine::RoomDef> rooms;
+  for (const RoomFacts& f : street) {
+    std::vector<double> doors;
+    for (const Door& d : f.doors) doors.push_back(d.x);
+    rooms.push_back(town_room(f, home_art::street_backdrop(f.room, doors)));
+  }
   engine::RoomDef house_room = indoor_room(house, Interior::house);
   house_room.place<television_object>(television_object::screen_x, television_object::screen_y);
   rooms.push_back(std::move(house_room));
