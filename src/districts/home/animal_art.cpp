@@ -2,10 +2,10 @@
 // the zoo gate of home06, and the river fish of home10, drawn in flat shaded layers like
 // every actor of the town. Left-facing pictures are the mirrored sketches.
 #include <cmath>
-#include <functional>
 
 #include "core/art/sketch.h"
 #include "districts/home/art.h"
+#include "districts/home/art_kit.h"
 
 namespace coinville::home_art {
 
@@ -33,36 +33,16 @@ constexpr Shades fish_scales{palette::cloud, palette::grey1, palette::grey2};
 constexpr Shades fish_back{palette::sky, palette::dusk, palette::night};
 constexpr Shades water_drop{palette::cloud, palette::sky_light, palette::sky};
 
-LayerStyle flat() {
-  LayerStyle s;
-  s.outline = false;
-  s.shade = false;
-  return s;
-}
-
 LayerStyle far_side() {
   LayerStyle s;
   s.dim = true;
   return s;
 }
 
-// A picture of `frames` frames drawn facing right, or mirrored to face left.
-using FramePainter = std::function<void(Sketch&, int frame)>;
-
+// A picture drawn facing right, or mirrored to face left.
 engine::SpritePainter facing_picture(int w, int h, int ox, int oy, int frames, bool left,
                                      FramePainter paint) {
-  return [=] {
-    engine::SpriteFrames out;
-    out.origin_x = ox;
-    out.origin_y = oy;
-    for (int f = 0; f < frames; ++f) {
-      Sketch k(w, h, ox, oy);
-      k.set_mirrored(left);
-      paint(k, f);
-      out.frames.push_back(k.render());
-    }
-    return out;
-  };
+  return sketched_picture({w, h, ox, oy}, frames, left, std::move(paint));
 }
 
 // ---- the giraffe: its origin 80 px above its hooves, which stand on the zoo's lawn behind
@@ -80,7 +60,7 @@ void giraffe(Sketch& k, int frame) {
   k.layer();  // body and neck
   k.ellipse(0, 27, 21, 11, giraffe_coat);
   k.polygon({{8, 24}, {20, 30}, {34, -34}, {24, -40}}, giraffe_coat);
-  k.layer(flat());  // the patches of its coat
+  k.layer(flat_layer());  // the patches of its coat
   for (Point p : {Point{-12, 24}, {-3, 21}, {7, 25}, {-8, 32}, {2, 31}, {13, 19}, {18, 8},
                   {22, -4}, {26, -16}, {29, -27}})
     k.ellipse(p.x, p.y, 2.6, 2.1, giraffe_patch);
@@ -123,7 +103,7 @@ void elephant(Sketch& k, int) {
   k.ellipse(19, 6, 10, 13, elephant_ear);
   k.layer();  // the near legs
   for (double lx : {-26.0, 8.0}) k.rect(lx, 26, lx + 12, 50, elephant_hide);
-  k.layer(flat());  // toenails and the eye
+  k.layer(flat_layer());  // toenails and the eye
   for (double lx : {-26.0, 8.0})
     for (double nail : {2.0, 6.0}) k.dots(lx + nail, 48, lx + nail + 3, 49, palette::cloud);
   k.dot(32, -2, palette::ink);
@@ -144,7 +124,7 @@ void pigeon_body_and_head(Sketch& k) {
 }
 
 void pigeon_perched(Sketch& k, int) {
-  k.layer(flat());
+  k.layer(flat_layer());
   k.dots(-1, -3, 0, 0, palette::orange);
   k.dots(2, -3, 3, 0, palette::orange);
   pigeon_body_and_head(k);
@@ -177,7 +157,7 @@ void leaping_fish(Sketch& k, int frame) {
   k.layer();
   k.polygon({at(-8, -1), at(-2, -4), at(5, -3.5), at(9, -1), at(9, 1), at(4, 3), at(-3, 3), at(-8, 1)},
             fish_scales);
-  k.layer(flat());
+  k.layer(flat_layer());
   for (double x = -6; x < 6; x += 1) {
     const Point p = at(x + 0.5, -2.5);
     k.dot(p.x, p.y, palette::dusk);
@@ -192,11 +172,7 @@ engine::SpriteFrames splash_drop() {
   soft.outline_color = palette::dusk;
   k.layer(soft);
   k.ellipse(0, 0, 1.6, 1.6, water_drop);
-  engine::SpriteFrames out;
-  out.frames.push_back(k.render());
-  out.origin_x = 3;
-  out.origin_y = 3;
-  return out;
+  return one_frame(k.render(), 3, 3);
 }
 
 }  // namespace

@@ -21,13 +21,6 @@ void shaded_box(Image& img, int x, int y, int w, int h, const Shades& m) {
   flat_box(img, x, y + h - 1, w, 1, m.shadow);
 }
 
-art::LayerStyle scenery_layer() {
-  art::LayerStyle s;
-  s.outline = false;
-  s.shadow_width = 2;
-  return s;
-}
-
 void paint_sketch(Image& img, const art::Sketch& k, int x, int y) {
   const Image picture = k.render();
   img.blit(picture, x, y);

@@ -7,6 +7,7 @@
 
 #include "core/art/palette.h"
 #include "core/art/sketch.h"
+#include "districts/home/art_kit.h"
 #include "engine/image.h"
 
 namespace coinville::home_art {
@@ -35,8 +36,6 @@ void shaded_box(Image& img, int x, int y, int w, int h, const Shades& m);
 // A flat box in one colour.
 void flat_box(Image& img, int x, int y, int w, int h, engine::Color c);
 
-// A sketch's layers for a background: shaded, not outlined.
-art::LayerStyle scenery_layer();
 // Paints a sketch onto the background, its origin at (x, y).
 void paint_sketch(Image& img, const art::Sketch& k, int x, int y);
 

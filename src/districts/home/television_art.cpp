@@ -1,11 +1,11 @@
 // The television of the hero's house: the set on its little table, the static, the three
 // programmes on its 32 by 32 screen, the hero watching from the floor, and the crackle.
 #include <cstdint>
-#include <functional>
 
 #include "core/art/hero.h"
 #include "core/art/sketch.h"
 #include "districts/home/art.h"
+#include "districts/home/art_kit.h"
 
 namespace coinville::home_art {
 
@@ -29,35 +29,9 @@ constexpr Shades car_paint{palette::orange, palette::red, palette::wine};
 constexpr Shades tyre{palette::grey3, palette::ink, palette::ink};
 constexpr Shades suit{palette::cloud, palette::cloud, palette::grey1};
 
-LayerStyle flat() {
-  LayerStyle s;
-  s.outline = false;
-  s.shade = false;
-  return s;
-}
-
-engine::SpriteFrames one_frame(Image img, int ox, int oy) {
-  engine::SpriteFrames out;
-  out.frames.push_back(std::move(img));
-  out.origin_x = ox;
-  out.origin_y = oy;
-  return out;
-}
-
 // A programme picture: `frames` frames of the screen's size, origin at its middle.
-engine::SpritePainter screen_picture(int frames, std::function<void(Sketch&, int)> paint,
-                                     bool mirrored = false) {
-  return [=] {
-    engine::SpriteFrames out;
-    out.origin_x = out.origin_y = half;
-    for (int f = 0; f < frames; ++f) {
-      Sketch k(screen, screen, half, half);
-      k.set_mirrored(mirrored);
-      paint(k, f);
-      out.frames.push_back(k.render());
-    }
-    return out;
-  };
+engine::SpritePainter screen_picture(int frames, FramePainter paint, bool mirrored = false) {
+  return sketched_picture({screen, screen, half, half}, frames, mirrored, std::move(paint));
 }
 
 // ---------------------------------------------------------------- the set
@@ -78,12 +52,12 @@ engine::SpriteFrames television_set() {
   k.layer();  // the screen, dark while the set is off
   k.rect(-half - 1, -half - 1, half + 1, half + 1, material::dark_cloth);
   k.rect(-half, -half, half, half, dark_glass);
-  k.layer(flat());
+  k.layer(flat_layer());
   for (int i = 0; i < 6; ++i) k.dot(-12 + i, -12 + i, palette::grey2);  // a gleam on the glass
   k.layer();  // the knobs and the speaker
   k.ellipse(-15, 24, 2.5, 2.5, material::metal);
   k.ellipse(15, 24, 2.5, 2.5, material::metal);
-  k.layer(flat());
+  k.layer(flat_layer());
   for (double gx = -8; gx <= 8; gx += 2) k.dots(gx, 21, gx + 1, 27, palette::wood_dark);
   return one_frame(k.render(), 30, 42);
 }
@@ -109,7 +83,7 @@ engine::SpriteFrames static_tiles() {
 // ---------------------------------------------------------------- the fish tank
 
 void fish_tank(Sketch& k, int) {
-  k.layer(flat());
+  k.layer(flat_layer());
   k.rect(-half, -half, half, half, material::glass);
   k.rect(-half, -half, half, -half + 3, {palette::sky, palette::sky, palette::sky});  // above the water
   k.rect(-half, -half + 3, half, -half + 4, {palette::cloud, palette::cloud, palette::cloud});
@@ -121,7 +95,7 @@ void fish_tank(Sketch& k, int) {
   k.capsule({11, 13}, {12, 6}, 1.2, material::leaves);
   k.layer();
   k.rect(-half, 12, half, half, material::orange_cloth);
-  k.layer(flat());
+  k.layer(flat_layer());
   for (int gx = -15; gx < 16; gx += 3) k.dot(gx, 13 + (gx & 1), palette::sun);
 }
 
@@ -134,7 +108,7 @@ void goldfish_swim(Sketch& k, int frame) {
   k.polygon({{dx - 4, -2}, {dx - 10, -5 + flick}, {dx - 9, -2}, {dx - 10, 2 + flick}}, goldfish);
   k.layer();
   k.ellipse(dx, -2, 5.5, 3.5, goldfish);
-  k.layer(flat());
+  k.layer(flat_layer());
   k.dot(dx + 3, -3, palette::ink);
   if (frame > 0) {
     k.dot(dx + 7, -4 - frame * 2, palette::cloud);
@@ -147,7 +121,7 @@ void goldfish_swim(Sketch& k, int frame) {
 // A red car drives along a country road; the road's stripes and the trees stream past.
 void car_drive(Sketch& k, int frame) {
   const double scroll = frame * 2.0;
-  k.layer(flat());
+  k.layer(flat_layer());
   k.rect(-half, -half, half, half, {palette::sky_light, palette::sky_light, palette::sky_light});
   k.rect(-half, -4, half, 4, {palette::leaf, palette::leaf, palette::leaf});
   k.ellipse(-6, -4, 14, 5, {palette::leaf_dark, palette::leaf_dark, palette::leaf_dark});
@@ -166,20 +140,20 @@ void car_drive(Sketch& k, int frame) {
   k.polygon({{-9, 9 + bob}, {-9, 4 + bob}, {-4, 4 + bob}, {-2, 0 + bob}, {5, 0 + bob}, {8, 4 + bob},
              {11, 5 + bob}, {11, 9 + bob}},
             car_paint);
-  k.layer(flat());
+  k.layer(flat_layer());
   k.rect(-1.5, 1 + bob, 2, 4 + bob, material::glass);
   k.rect(3, 1 + bob, 6.5, 4 + bob, material::glass);
   k.dot(10, 6 + bob, palette::sun);
   k.layer();
   for (double wx : {-5.0, 7.0}) k.ellipse(wx, 10, 2.3, 2.3, tyre);
-  k.layer(flat());
+  k.layer(flat_layer());
   for (double wx : {-5.0, 7.0}) k.dot(wx + (frame % 2 ? -1 : 0), 10 - (frame % 2), palette::grey1);
 }
 
 // ---------------------------------------------------------------- the dance show
 
 void dance_stage(Sketch& k, int) {
-  k.layer(flat());
+  k.layer(flat_layer());
   k.rect(-half, -half, half, half, {palette::night, palette::night, palette::night});
   k.polygon({{-3, -half}, {3, -half}, {10, 11}, {-10, 11}}, {palette::dusk, palette::dusk, palette::dusk});
   k.rect(-half, 11, half, half, material::brown);
@@ -187,7 +161,7 @@ void dance_stage(Sketch& k, int) {
   k.layer();
   k.polygon({{-half, -half}, {-9, -half}, {-12, -4}, {-half, 11}}, curtain);
   k.polygon({{9, -half}, {half, -half}, {half, 11}, {12, -4}}, curtain);
-  k.layer(flat());
+  k.layer(flat_layer());
   for (double fx : {-13.0, -10.0, 11.0, 14.0}) k.dots(fx, -half + 2, fx + 1, 8, palette::wine);
 }
 
@@ -213,7 +187,7 @@ void dance_man(Sketch& k, int frame) {
   k.capsule(shoulders, p.right_hand, 1, suit);
   k.layer();
   k.ellipse(0, -7 + p.dip, 2.6, 2.8, material::skin_medium);
-  k.layer(flat());
+  k.layer(flat_layer());
   k.dots(-2, -10 + p.dip, 3, -8 + p.dip, palette::ink);  // his hair
 }
 
@@ -244,7 +218,7 @@ engine::SpriteFrames hero_watching() {
   k.layer();
   k.ellipse(0, -3, 7.5, 5.5, hero.headwear_colour);
   k.rect(-7.5, -3, 7.5, 0, hero.headwear_colour);
-  k.layer(flat());
+  k.layer(flat_layer());
   k.dots(-2, -1, 2, 0, palette::cloud);  // the gap of the cap's strap
   return one_frame(k.render(), art::figure_origin_x, art::figure_origin_y);
 }
