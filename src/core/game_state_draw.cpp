@@ -36,7 +36,8 @@ void control_object::on_draw_screen(engine::Canvas& c) {
 
   const hero_object* hero = exactly_one<hero_object>() ? first<hero_object>() : nullptr;
   if (hero && count_named(*this, "city06control_object") == 1) {
-    const auto* inventor = dynamic_cast<const room_controller*>(first_named(*this, "city06control_object"));
+    const auto* inventor =
+        dynamic_cast<const room_controller*>(first_named(*this, "city06control_object"));
     if (const char* lead = inventor ? code_line_lead(*this, *hero, *inventor) : nullptr) {
       const std::string code = number_text(code1) + number_text(code2) + number_text(code3) +
                                number_text(code4);

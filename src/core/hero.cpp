@@ -88,7 +88,8 @@ void define_hero_touches(engine::GameDef& def) {
   hero.touches.clear();
   hero.touch<coin_base>().touch<door_object>();
   auto touch_named = [&](std::string_view name) {
-    if (const engine::KindId k = def.kinds.find(name); k != engine::no_kind) hero.touches.push_back(k);
+    if (const engine::KindId k = def.kinds.find(name); k != engine::no_kind)
+      hero.touches.push_back(k);
   };
   touch_named("bus_object");
   for (std::string_view thing : interactive_thing_kinds()) touch_named(thing);

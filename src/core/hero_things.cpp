@@ -31,7 +31,8 @@ void watch_television(hero_object& hero, engine::Instance& television) {
   if (!can_hand_over(hero, "herotelevision_object")) return;
   television.timer[0] = 1;
   for (double column : {320.0, 336.0})
-    for (double row = 224; row <= 252; row += 4) create_named(hero, "whitenoise_object", column, row);
+    for (double row = 224; row <= 252; row += 4)
+      create_named(hero, "whitenoise_object", column, row);
   create_named(hero, "herotelevision_object", hero.x, hero.y);
   hero.destroy();
 }

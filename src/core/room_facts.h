@@ -18,7 +18,9 @@ struct Walls {
   std::optional<double> left_press;
   std::optional<double> right;
 
-  std::optional<double> left_for(bool press) const { return press && left_press ? left_press : left; }
+  std::optional<double> left_for(bool press) const {
+    return press && left_press ? left_press : left;
+  }
 };
 
 enum class Pulse { up, down };

@@ -10,6 +10,21 @@ std::vector<double> door_places(const RoomFacts& facts) {
   return xs;
 }
 
+// The building each street door leads into.
+Frontage frontage_of(const Door& d) {
+  if (d.to_room == "house") return Frontage::house;
+  if (d.to_room == "diner") return Frontage::diner;
+  if (d.to_room == "dojo") return Frontage::dojo;
+  if (d.to_room.starts_with("arcade")) return Frontage::arcade;
+  return Frontage::zoo_gate;
+}
+
+std::vector<Entrance> entrances(const RoomFacts& facts) {
+  std::vector<Entrance> out;
+  for (const Door& d : facts.doors) out.push_back({d.x, frontage_of(d)});
+  return out;
+}
+
 int variant_of(const std::string& name) {
   unsigned v = 0;
   for (char c : name) v = v * 31 + unsigned(c);
@@ -25,7 +40,7 @@ void add_room_facts(std::span<const RoomFacts> table) {
 std::vector<engine::RoomDef> street_rooms(std::span<const RoomFacts> table, Scenery scenery) {
   std::vector<engine::RoomDef> rooms;
   for (const RoomFacts& f : table)
-    rooms.push_back(town_room(f, street_backdrop(scenery, variant_of(f.room), door_places(f))));
+    rooms.push_back(town_room(f, street_backdrop(scenery, variant_of(f.room), entrances(f))));
   return rooms;
 }
 

@@ -34,8 +34,10 @@ engine::GameDef& door_game() {
                                           .removes = {"proptest_object"}}}});
     coinville::add_room_facts({.room = "walkertest", .anchor = "walkertest_object",
                                .doors = {{.pulse = Pulse::up, .walker = "pathwalkertest_object"}}});
-    coinville::add_room_facts({.room = "nowalkertest", .anchor = "nowalkertest_object",
-                               .doors = {{.pulse = Pulse::down, .walker = "missingwalker_object"}}});
+    coinville::add_room_facts(
+        {.room = "nowalkertest",
+         .anchor = "nowalkertest_object",
+         .doors = {{.pulse = Pulse::down, .walker = "missingwalker_object"}}});
     return d;
   }();
   return def;
@@ -65,10 +67,11 @@ TEST_F(Doors, TheTownsDoorsLeadThroughAndBack) {
     Key key;
     const char* leads_to;
   };
-  for (Case c : {Case{"home01", 400, Key::up, "house"}, Case{"house", 400, Key::down, "home01"},
-                 Case{"home09", 260, Key::up, "diner"}, Case{"diner", 260, Key::down, "home09"},
-                 Case{"arcade", 400, Key::down, "beach02"}, Case{"arcade1", 400, Key::down, "home12"},
-                 Case{"dojo", 400, Key::down, "city10"}}) {
+  for (Case c :
+       {Case{"home01", 400, Key::up, "house"}, Case{"house", 400, Key::down, "home01"},
+        Case{"home09", 260, Key::up, "diner"}, Case{"diner", 260, Key::down, "home09"},
+        Case{"arcade", 400, Key::down, "beach02"}, Case{"arcade1", 400, Key::down, "home12"},
+        Case{"dojo", 400, Key::down, "city10"}}) {
     start(c.room);
     hero()->x = c.door_x + 20;  // anywhere on the zone
     press(c.key);

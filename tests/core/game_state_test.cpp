@@ -154,8 +154,9 @@ TEST_F(GameState, InventorsCodeLines) {
     state().gameelevator = c.gameelevator;
     hero()->freeze = c.freeze;
     steps();
-    const std::string code = std::to_string(int(state().code1)) + std::to_string(int(state().code2)) +
-                             std::to_string(int(state().code3)) + std::to_string(int(state().code4));
+    const std::string code =
+        std::to_string(int(state().code1)) + std::to_string(int(state().code2)) +
+        std::to_string(int(state().code3)) + std::to_string(int(state().code4));
     for (const char* lead : {"FOR  RESETTING  THE  SYSTEM  IS  ", "REMEMBER,  THE  CODE  IS  "}) {
       const engine::DrawRecord* line = drawn(lead + code + "!");
       const bool expected = c.lead && std::string_view(c.lead) == lead;

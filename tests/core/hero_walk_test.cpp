@@ -98,10 +98,12 @@ TEST_F(HeroWalk, ReleaseOrNoKeyTurnsTheWalkIntoStanding) {
 
 TEST_F(HeroWalk, FootstepOnEveryTurnOfTheWalk) {
   down(Key::right);
+  steps();
+  const int turn = int(hero()->frame_count() / 0.25);  // steps per turn of the walk
   world.mixer().clear_played();
-  steps(24);  // six frames at a quarter frame per step: one turn
+  steps(turn);
   EXPECT_EQ(times_played("footstep1_sound"), 1);
-  steps(24);
+  steps(turn);
   EXPECT_EQ(times_played("footstep1_sound"), 2);
 }
 

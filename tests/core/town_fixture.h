@@ -27,7 +27,8 @@ inline void add_missing_pictures(engine::GameDef& def) {
     });
   };
   for (const char* walk : {"herowalkright_sprite", "herowalkleft_sprite"}) picture(walk, 6, 28, 80);
-  for (const char* stand : {"herostandright_sprite", "herostandleft_sprite"}) picture(stand, 1, 28, 80);
+  for (const char* stand : {"herostandright_sprite", "herostandleft_sprite"})
+    picture(stand, 1, 28, 80);
   picture("coin_sprite", 4, 16, 16);
   for (const char* pad : {"L", "L1", "R", "R1", "SU", "SU1", "GIU", "GIU1", "ent", "fire1"})
     picture(pad, 1, 70, 70);

@@ -12,8 +12,18 @@ namespace coinville {
 enum class Scenery { home, park, beach, carnival, zoo, city };
 enum class Interior { house, diner, arcade, dojo };
 
-// `variant` varies the buildings from room to room; `doors` are the x of the doors.
-engine::BackgroundPainter street_backdrop(Scenery scenery, int variant, std::vector<double> doors);
+// The building a street door belongs to, drawn around the door.
+enum class Frontage { house, diner, arcade, dojo, zoo_gate };
+struct Entrance {
+  double x;  // the door's middle
+  Frontage front;
+};
+
+// `variant` varies the buildings from room to room; the entrances' buildings stand
+// among them where their doors are.
+engine::BackgroundPainter street_backdrop(Scenery scenery, int variant,
+                                         std::vector<Entrance> entrances);
+// `doors` are the x of the doors in the back wall.
 engine::BackgroundPainter indoor_backdrop(Interior interior, std::vector<double> doors);
 
 // The layers every street room of a district shares, for districts that paint their own

@@ -6,14 +6,16 @@ namespace coinville {
 
 namespace {
 
-// The district's strip, left to right as the room order has it. The arcade's sliding doors stand in the middle of beach02.
+// The district's strip, left to right as the room order has it. The arcade's sliding doors stand in
+// the middle of beach02.
 const RoomFacts strip[] = {
     {.room = "beach07", .anchor = beach07control_object::kind_name,
      .walls = {.left = 252}, .clouds = Clouds::make},
     {.room = "beach06", .anchor = beach06control_object::kind_name},
     {.room = "beach01", .anchor = beach01control_object::kind_name},
     {.room = "beach02", .anchor = beach02control_object::kind_name,
-     .doors = {{.x = 400, .pulse = Pulse::up, .to_room = "arcade", .open_when = "slidingdoors_object"}},
+     .doors = {{.x = 400, .pulse = Pulse::up, .to_room = "arcade",
+                .open_when = "slidingdoors_object"}},
      .clouds = Clouds::make},
     {.room = "beach03", .anchor = beach03control_object::kind_name, .clouds = Clouds::make},
     {.room = "beach04", .anchor = beach04control_object::kind_name},
@@ -23,7 +25,9 @@ const RoomFacts strip[] = {
 }  // namespace
 
 void define_beach(engine::GameDef& def) {
-  add_kinds<beach07control_object, beach06control_object, beach01control_object, beach02control_object, beach03control_object, beach04control_object, beach05control_object>(def.kinds);
+  add_kinds<beach07control_object, beach06control_object, beach01control_object,
+            beach02control_object, beach03control_object, beach04control_object,
+            beach05control_object>(def.kinds);
   add_room_facts(strip);
 }
 

@@ -23,7 +23,9 @@ const RoomFacts strip[] = {
 }  // namespace
 
 void define_carnival(engine::GameDef& def) {
-  add_kinds<carnival08control_object, carnival07control_object, carnival06control_object, carnival05control_object, carnival01control_object, carnival02control_object, carnival03control_object, carnival04control_object>(def.kinds);
+  add_kinds<carnival08control_object, carnival07control_object, carnival06control_object,
+            carnival05control_object, carnival01control_object, carnival02control_object,
+            carnival03control_object, carnival04control_object>(def.kinds);
   add_room_facts(strip);
 }
 

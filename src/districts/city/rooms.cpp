@@ -6,7 +6,8 @@ namespace coinville {
 
 namespace {
 
-// The district's strip, left to right as the room order has it. The dojo's doors stand in the middle of city10.
+// The district's strip, left to right as the room order has it. The dojo's doors stand in the
+// middle of city10.
 const RoomFacts strip[] = {
     {.room = "city11", .anchor = city11control_object::kind_name, .walls = {.left = 480}},
     {.room = "city10", .anchor = city10control_object::kind_name,
@@ -26,7 +27,9 @@ const RoomFacts strip[] = {
 }  // namespace
 
 void define_city(engine::GameDef& def) {
-  add_kinds<city11control_object, city10control_object, city09control_object, city08control_object, city01control_object, city02control_object, city03control_object, city04control_object, city05control_object, city06control_object, city07control_object>(def.kinds);
+  add_kinds<city11control_object, city10control_object, city09control_object, city08control_object,
+            city01control_object, city02control_object, city03control_object, city04control_object,
+            city05control_object, city06control_object, city07control_object>(def.kinds);
   add_room_facts(strip);
 }
 

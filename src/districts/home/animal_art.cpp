@@ -19,7 +19,7 @@ namespace material = palette::material;
 
 // ---- coats and feathers
 constexpr Shades giraffe_coat{palette::cloud, palette::sun, palette::orange};
-constexpr Shades giraffe_patch{palette::wood, palette::wood, palette::wood};
+constexpr Shades giraffe_patch = art::flat(palette::wood);
 constexpr Shades mane{palette::wood, palette::wood_dark, palette::wood_dark};
 constexpr Shades hoof{palette::wood_dark, palette::wood_dark, palette::ink};
 constexpr Shades elephant_hide{palette::grey1, palette::grey1, palette::grey2};
@@ -60,7 +60,7 @@ void giraffe(Sketch& k, int frame) {
   k.layer();  // body and neck
   k.ellipse(0, 27, 21, 11, giraffe_coat);
   k.polygon({{8, 24}, {20, 30}, {34, -34}, {24, -40}}, giraffe_coat);
-  k.layer(flat_layer());  // the patches of its coat
+  k.layer(art::plain_layer());  // the patches of its coat
   for (Point p : {Point{-12, 24}, {-3, 21}, {7, 25}, {-8, 32}, {2, 31}, {13, 19}, {18, 8},
                   {22, -4}, {26, -16}, {29, -27}})
     k.ellipse(p.x, p.y, 2.6, 2.1, giraffe_patch);
@@ -103,7 +103,7 @@ void elephant(Sketch& k, int) {
   k.ellipse(19, 6, 10, 13, elephant_ear);
   k.layer();  // the near legs
   for (double lx : {-26.0, 8.0}) k.rect(lx, 26, lx + 12, 50, elephant_hide);
-  k.layer(flat_layer());  // toenails and the eye
+  k.layer(art::plain_layer());  // toenails and the eye
   for (double lx : {-26.0, 8.0})
     for (double nail : {2.0, 6.0}) k.dots(lx + nail, 48, lx + nail + 3, 49, palette::cloud);
   k.dot(32, -2, palette::ink);
@@ -124,7 +124,7 @@ void pigeon_body_and_head(Sketch& k) {
 }
 
 void pigeon_perched(Sketch& k, int) {
-  k.layer(flat_layer());
+  k.layer(art::plain_layer());
   k.dots(-1, -3, 0, 0, palette::orange);
   k.dots(2, -3, 3, 0, palette::orange);
   pigeon_body_and_head(k);
@@ -157,7 +157,7 @@ void leaping_fish(Sketch& k, int frame) {
   k.layer();
   k.polygon({at(-8, -1), at(-2, -4), at(5, -3.5), at(9, -1), at(9, 1), at(4, 3), at(-3, 3), at(-8, 1)},
             fish_scales);
-  k.layer(flat_layer());
+  k.layer(art::plain_layer());
   for (double x = -6; x < 6; x += 1) {
     const Point p = at(x + 0.5, -2.5);
     k.dot(p.x, p.y, palette::dusk);

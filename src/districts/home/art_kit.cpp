@@ -2,20 +2,6 @@
 
 namespace coinville::home_art {
 
-art::LayerStyle flat_layer() {
-  art::LayerStyle s;
-  s.outline = false;
-  s.shade = false;
-  return s;
-}
-
-art::LayerStyle scenery_layer() {
-  art::LayerStyle s;
-  s.outline = false;
-  s.shadow_width = 2;
-  return s;
-}
-
 engine::SpritePainter sketched_picture(SketchFrame size, int frames, bool mirrored,
                                        FramePainter paint) {
   return [=] {

@@ -7,10 +7,6 @@
 
 namespace coinville::home_art {
 
-// A sketch layer of flat colour: neither shaded nor outlined (details, patterns).
-art::LayerStyle flat_layer();
-// A sketch layer of a background: shaded, not outlined.
-art::LayerStyle scenery_layer();
 // The size of a sketch and its origin.
 struct SketchFrame {
   int width, height, origin_x, origin_y;

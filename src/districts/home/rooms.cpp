@@ -1,3 +1,4 @@
+#include "core/clock/clock.h"
 #include "core/kinds.h"
 #include "core/town_rooms.h"
 #include "districts/home/art.h"
@@ -30,7 +31,8 @@ const RoomFacts street[] = {
      .clouds = Clouds::make, .makes_hero = true},
     {.room = "home02", .anchor = home02control_object::kind_name},
     {.room = "home12", .anchor = home12marker_object::kind_name,
-     .doors = {{.x = 400, .pulse = Pulse::up, .to_room = "arcade1", .open_when = "slidingdoors_object"}},
+     .doors = {{.x = 400, .pulse = Pulse::up, .to_room = "arcade1",
+                .open_when = "slidingdoors_object"}},
      .keeps_walk = false},
     {.room = "home03", .anchor = home03control_object::kind_name},
     {.room = "home04", .anchor = home04control_object::kind_name},
@@ -81,6 +83,7 @@ std::vector<engine::RoomDef> home_rooms() {
     rooms.push_back(town_room(f, home_art::street_backdrop(f.room, doors)));
   }
   engine::RoomDef house_room = indoor_room(house, Interior::house);
+  place_clock(house_room);  // the hero's wall clock, above the door
   house_room.place<television_object>(television_object::screen_x, television_object::screen_y);
   rooms.push_back(std::move(house_room));
   rooms.push_back(indoor_room(diner, Interior::diner));

@@ -63,7 +63,7 @@ void water(Image& img, int y0, int y1, const std::function<int(int)>& left,
 // The far bank: a lawn at bank_y under a line of trees whose crowns run together.
 void tree_line(Image& img, int x0, int x1, int bank_y, Dice& dice) {
   art::Sketch k(x1 - x0 + 80, 90, 40, 80);
-  k.layer(scenery_layer());
+  k.layer(art::unringed_layer(2));
   for (int x = 0; x < x1 - x0 + 40; x += 22 + dice.below(16)) {
     const double r = 14 + dice.below(9);
     k.ellipse(x, -8 - r * 0.6 - dice.below(6), r, r * 0.75, material::teal_cloth);
@@ -131,7 +131,7 @@ constexpr int gate_left = 352, gate_right = 448;
 void jungle(Image& img, Dice& dice) {
   for (int x = 70; x < 740; x += 46 + dice.below(30)) {
     art::Sketch k(90, 90, 45, 60);
-    k.layer(scenery_layer());
+    k.layer(art::unringed_layer(2));
     const double r = 20 + dice.below(10);
     k.ellipse(0, 0, r, r * 0.8, material::teal_cloth);
     k.ellipse(r * 0.6, r * 0.3, r * 0.6, r * 0.5, material::teal_cloth);
@@ -141,7 +141,7 @@ void jungle(Image& img, Dice& dice) {
   for (int x = 70; x < 740; x += 70 + dice.below(50)) {
     if (x > gate_left - 40 && x < gate_right + 20) continue;
     art::Sketch k(40, 24, 20, 20);
-    k.layer(scenery_layer());
+    k.layer(art::unringed_layer(2));
     k.ellipse(0, 0, 12 + dice.below(6), 7, material::leaves);
     paint_sketch(img, k, x - 20, zoo_lawn + 10 + dice.below(10) - 20);
   }

@@ -139,7 +139,7 @@ void leafy_tree(Image& img, int x, int crown_y, int radius) {
   flat_box(img, x + 2, crown_y, 2, pavement_top - crown_y, wood_dark);
   const int size = radius * 3;
   art::Sketch k(size * 2, size * 2, size, size);
-  k.layer(scenery_layer());
+  k.layer(art::unringed_layer(2));
   const double r = radius;
   k.ellipse(0, 0, r, r * 0.9, material::leaves);
   k.ellipse(-r * 0.7, r * 0.35, r * 0.7, r * 0.6, material::leaves);
@@ -153,7 +153,7 @@ void garden(Image& img, int x0, int x1, Dice& dice) {
   if (x1 <= x0) return;
   flat_box(img, x0, fence_top, x1 - x0, pavement_top - fence_top, leaf);
   art::Sketch k(x1 - x0 + 12, 40, 6, 40);
-  k.layer(scenery_layer());
+  k.layer(art::unringed_layer(2));
   k.rect(0, -26, x1 - x0, 0, material::leaves);
   for (int bx = 4; bx < x1 - x0; bx += 11) k.ellipse(bx, -26, 6.5, 5, material::leaves);
   paint_sketch(img, k, x0 - 6, pavement_top - 40);

@@ -52,12 +52,12 @@ engine::SpriteFrames television_set() {
   k.layer();  // the screen, dark while the set is off
   k.rect(-half - 1, -half - 1, half + 1, half + 1, material::dark_cloth);
   k.rect(-half, -half, half, half, dark_glass);
-  k.layer(flat_layer());
+  k.layer(art::plain_layer());
   for (int i = 0; i < 6; ++i) k.dot(-12 + i, -12 + i, palette::grey2);  // a gleam on the glass
   k.layer();  // the knobs and the speaker
   k.ellipse(-15, 24, 2.5, 2.5, material::metal);
   k.ellipse(15, 24, 2.5, 2.5, material::metal);
-  k.layer(flat_layer());
+  k.layer(art::plain_layer());
   for (double gx = -8; gx <= 8; gx += 2) k.dots(gx, 21, gx + 1, 27, palette::wood_dark);
   return one_frame(k.render(), 30, 42);
 }
@@ -83,19 +83,19 @@ engine::SpriteFrames static_tiles() {
 // ---------------------------------------------------------------- the fish tank
 
 void fish_tank(Sketch& k, int) {
-  k.layer(flat_layer());
+  k.layer(art::plain_layer());
   k.rect(-half, -half, half, half, material::glass);
-  k.rect(-half, -half, half, -half + 3, {palette::sky, palette::sky, palette::sky});  // above the water
-  k.rect(-half, -half + 3, half, -half + 4, {palette::cloud, palette::cloud, palette::cloud});
-  k.rect(-half, -half + 4, half, half, {palette::sky, palette::sky, palette::sky});
-  k.rect(-half, 4, half, half, {palette::dusk, palette::dusk, palette::dusk});
+  k.rect(-half, -half, half, -half + 3, art::flat(palette::sky));  // above the water
+  k.rect(-half, -half + 3, half, -half + 4, art::flat(palette::cloud));
+  k.rect(-half, -half + 4, half, half, art::flat(palette::sky));
+  k.rect(-half, 4, half, half, art::flat(palette::dusk));
   k.layer();  // weed and gravel
   k.capsule({-11, 13}, {-13, 1}, 1.2, material::leaves);
   k.capsule({-9, 13}, {-7, 4}, 1.2, material::leaves);
   k.capsule({11, 13}, {12, 6}, 1.2, material::leaves);
   k.layer();
   k.rect(-half, 12, half, half, material::orange_cloth);
-  k.layer(flat_layer());
+  k.layer(art::plain_layer());
   for (int gx = -15; gx < 16; gx += 3) k.dot(gx, 13 + (gx & 1), palette::sun);
 }
 
@@ -108,7 +108,7 @@ void goldfish_swim(Sketch& k, int frame) {
   k.polygon({{dx - 4, -2}, {dx - 10, -5 + flick}, {dx - 9, -2}, {dx - 10, 2 + flick}}, goldfish);
   k.layer();
   k.ellipse(dx, -2, 5.5, 3.5, goldfish);
-  k.layer(flat_layer());
+  k.layer(art::plain_layer());
   k.dot(dx + 3, -3, palette::ink);
   if (frame > 0) {
     k.dot(dx + 7, -4 - frame * 2, palette::cloud);
@@ -121,14 +121,14 @@ void goldfish_swim(Sketch& k, int frame) {
 // A red car drives along a country road; the road's stripes and the trees stream past.
 void car_drive(Sketch& k, int frame) {
   const double scroll = frame * 2.0;
-  k.layer(flat_layer());
-  k.rect(-half, -half, half, half, {palette::sky_light, palette::sky_light, palette::sky_light});
-  k.rect(-half, -4, half, 4, {palette::leaf, palette::leaf, palette::leaf});
-  k.ellipse(-6, -4, 14, 5, {palette::leaf_dark, palette::leaf_dark, palette::leaf_dark});
-  k.rect(-half, 4, half, 14, {palette::grey3, palette::grey3, palette::grey3});
-  k.rect(-half, 14, half, half, {palette::leaf, palette::leaf, palette::leaf});
+  k.layer(art::plain_layer());
+  k.rect(-half, -half, half, half, art::flat(palette::sky_light));
+  k.rect(-half, -4, half, 4, art::flat(palette::leaf));
+  k.ellipse(-6, -4, 14, 5, art::flat(palette::leaf_dark));
+  k.rect(-half, 4, half, 14, art::flat(palette::grey3));
+  k.rect(-half, 14, half, half, art::flat(palette::leaf));
   for (double sx = -half - scroll; sx < half + 16; sx += 16) {
-    k.rect(sx, 9, sx + 6, 10, {palette::cloud, palette::cloud, palette::cloud});
+    k.rect(sx, 9, sx + 6, 10, art::flat(palette::cloud));
   }
   k.layer();
   for (double tx = -half + 8 - scroll; tx < half + 16; tx += 16) {
@@ -140,28 +140,28 @@ void car_drive(Sketch& k, int frame) {
   k.polygon({{-9, 9 + bob}, {-9, 4 + bob}, {-4, 4 + bob}, {-2, 0 + bob}, {5, 0 + bob}, {8, 4 + bob},
              {11, 5 + bob}, {11, 9 + bob}},
             car_paint);
-  k.layer(flat_layer());
+  k.layer(art::plain_layer());
   k.rect(-1.5, 1 + bob, 2, 4 + bob, material::glass);
   k.rect(3, 1 + bob, 6.5, 4 + bob, material::glass);
   k.dot(10, 6 + bob, palette::sun);
   k.layer();
   for (double wx : {-5.0, 7.0}) k.ellipse(wx, 10, 2.3, 2.3, tyre);
-  k.layer(flat_layer());
+  k.layer(art::plain_layer());
   for (double wx : {-5.0, 7.0}) k.dot(wx + (frame % 2 ? -1 : 0), 10 - (frame % 2), palette::grey1);
 }
 
 // ---------------------------------------------------------------- the dance show
 
 void dance_stage(Sketch& k, int) {
-  k.layer(flat_layer());
-  k.rect(-half, -half, half, half, {palette::night, palette::night, palette::night});
-  k.polygon({{-3, -half}, {3, -half}, {10, 11}, {-10, 11}}, {palette::dusk, palette::dusk, palette::dusk});
+  k.layer(art::plain_layer());
+  k.rect(-half, -half, half, half, art::flat(palette::night));
+  k.polygon({{-3, -half}, {3, -half}, {10, 11}, {-10, 11}}, art::flat(palette::dusk));
   k.rect(-half, 11, half, half, material::brown);
-  k.rect(-half, 11, half, 12, {palette::sun, palette::sun, palette::sun});
+  k.rect(-half, 11, half, 12, art::flat(palette::sun));
   k.layer();
   k.polygon({{-half, -half}, {-9, -half}, {-12, -4}, {-half, 11}}, curtain);
   k.polygon({{9, -half}, {half, -half}, {half, 11}, {12, -4}}, curtain);
-  k.layer(flat_layer());
+  k.layer(art::plain_layer());
   for (double fx : {-13.0, -10.0, 11.0, 14.0}) k.dots(fx, -half + 2, fx + 1, 8, palette::wine);
 }
 
@@ -187,7 +187,7 @@ void dance_man(Sketch& k, int frame) {
   k.capsule(shoulders, p.right_hand, 1, suit);
   k.layer();
   k.ellipse(0, -7 + p.dip, 2.6, 2.8, material::skin_medium);
-  k.layer(flat_layer());
+  k.layer(art::plain_layer());
   k.dots(-2, -10 + p.dip, 3, -8 + p.dip, palette::ink);  // his hair
 }
 
@@ -218,7 +218,7 @@ engine::SpriteFrames hero_watching() {
   k.layer();
   k.ellipse(0, -3, 7.5, 5.5, hero.headwear_colour);
   k.rect(-7.5, -3, 7.5, 0, hero.headwear_colour);
-  k.layer(flat_layer());
+  k.layer(art::plain_layer());
   k.dots(-2, -1, 2, 0, palette::cloud);  // the gap of the cap's strap
   return one_frame(k.render(), art::figure_origin_x, art::figure_origin_y);
 }

@@ -24,7 +24,9 @@ const RoomFacts strip[] = {
 }  // namespace
 
 void define_park(engine::GameDef& def) {
-  add_kinds<park09control_object, park08control_object, park07control_object, park01control_object, park02control_object, park03control_object, park04control_object, park05control_object, park06control_object>(def.kinds);
+  add_kinds<park09control_object, park08control_object, park07control_object, park01control_object,
+            park02control_object, park03control_object, park04control_object, park05control_object,
+            park06control_object>(def.kinds);
   add_room_facts(strip);
 }
 

@@ -6,7 +6,8 @@ namespace coinville {
 
 namespace {
 
-// The district's strip, left to right as the room order has it. The gate's way back down to the home street stands in the middle of zoo01.
+// The district's strip, left to right as the room order has it. The gate's way back down to the
+// home street stands in the middle of zoo01.
 const RoomFacts strip[] = {
     {.room = "zoo05", .anchor = zoo05control_object::kind_name,
      .walls = {.left = 438}, .clouds = Clouds::make},
@@ -20,7 +21,8 @@ const RoomFacts strip[] = {
 }  // namespace
 
 void define_zoo(engine::GameDef& def) {
-  add_kinds<zoo05control_object, zoo04control_object, zoo01control_object, zoo02control_object, zoo03control_object>(def.kinds);
+  add_kinds<zoo05control_object, zoo04control_object, zoo01control_object, zoo02control_object,
+            zoo03control_object>(def.kinds);
   add_room_facts(strip);
 }
 
