@@ -151,16 +151,17 @@ Point turned(Point p, double degrees) {
 void leaping_fish(Sketch& k, int frame) {
   static constexpr double tilt[3] = {-35, 0, 35};  // degrees, positive turns the nose down
   const double a = tilt[frame];
-  auto at = [a](double x, double y) { return turned({x, y}, a); };
+  auto at = [a](double x, double y) { return turned({x * 1.3, y * 1.3}, a); };
   k.layer();
   k.polygon({at(-7, 0), at(-13, -4), at(-12, 0), at(-13, 4)}, fish_back);  // the tail
   k.layer();
   k.polygon({at(-8, -1), at(-2, -4), at(5, -3.5), at(9, -1), at(9, 1), at(4, 3), at(-3, 3), at(-8, 1)},
             fish_scales);
   k.layer(art::plain_layer());
-  for (double x = -6; x < 6; x += 1) {
-    const Point p = at(x + 0.5, -2.5);
-    k.dot(p.x, p.y, palette::dusk);
+  for (double x = -6; x < 7; x += 0.5) {
+    const Point back = at(x, -2.6), stripe = at(x, 0);
+    k.dot(back.x, back.y, palette::dusk);
+    if (x > -5 && x < 5) k.dot(stripe.x, stripe.y, palette::orange);  // the trout's rosy band
   }
   const Point eye = at(6, -1.2);
   k.dot(eye.x, eye.y, palette::ink);
@@ -184,7 +185,7 @@ void define_animal_pictures(engine::GameDef& def) {
   def.sprites.define("elephantleft_sprite", facing_picture(116, 76, 57, 22, 1, true, elephant));
   def.sprites.define("pigeonstandleft_sprite", facing_picture(32, 34, 16, 26, 1, false, pigeon_perched));
   def.sprites.define("pigeonflyleft_sprite", facing_picture(32, 34, 16, 26, 4, false, pigeon_flying));
-  def.sprites.define("jumpfish_sprite", facing_picture(32, 32, 16, 16, 3, false, leaping_fish));
+  def.sprites.define("jumpfish_sprite", facing_picture(40, 40, 20, 20, 3, false, leaping_fish));
   def.sprites.define("jumpfishsplash_sprite", splash_drop);
 }
 
