@@ -1,7 +1,8 @@
 // The backgrounds of the home street: warm brick houses and green gardens along one
 // picket fence from end to end, with the landmarks of the rooms where people and animals
 // appear: the hero's house (home01), the lamp the pigeon perches on (home02), the bridge
-// (home05), the zoo gate (home06), the river (home10) and the second arcade hall (home12).
+// (home05), the zoo gate (home06), the diner's front (home09), the river (home10) and the
+// second arcade hall (home12).
 #include <algorithm>
 #include <functional>
 #include <map>
@@ -241,6 +242,35 @@ void arcade_front(Image& img, Dice& dice, const Doors& doors) {
   picket_fence(img, right, right + 10, {});
 }
 
+// ---------------------------------------------------------------- home09
+
+// The diner's front: its sign, and the long window behind which its customers sit, right of
+// the door.
+void diner_front(Image& img, Dice& dice, const Doors& doors) {
+  const double door = doors.empty() ? 260 : doors.front();
+  const int left = int(door) - 40, right = int(door) + 320, top = 136;
+  terrace(img, 0, left - 10, dice);
+  terrace(img, right + 10, 800, dice);
+  shaded_box(img, left, top, right - left, pavement_top - top, material::white_cloth);
+  shaded_box(img, left - 6, top - 4, right - left + 12, 26, material::red_cloth);  // the sign band
+  for (int x = left + 4; x < right; x += 12) flat_box(img, x, top + 6, 3, 3, x / 12 % 2 ? sun : cloud);
+  const int window_left = int(door) + 30, window_right = right - 20;
+  for (int x = window_left - 4; x < window_right + 4; x += 16) {  // the awning
+    flat_box(img, x, top + 32, 8, 10, red);
+    flat_box(img, x + 8, top + 32, 8, 10, cloud);
+  }
+  shaded_box(img, window_left - 4, top + 44, window_right - window_left + 8, 78, material::metal);
+  flat_box(img, window_left, top + 48, window_right - window_left, 70, sun);  // the warm inside
+  flat_box(img, window_left, top + 100, window_right - window_left, 18, wood);  // the counter
+  flat_box(img, window_left, top + 100, window_right - window_left, 2, orange);
+  shaded_box(img, left, pavement_top - 20, right - left, 20, material::red_cloth);
+  front_door(img, int(door), material::red_cloth);
+  garden(img, left - 10, left, dice);
+  garden(img, right, right + 10, dice);
+  picket_fence(img, left - 10, left, {});
+  picket_fence(img, right, right + 10, {});
+}
+
 // ---------------------------------------------------------------- every other room
 
 void houses(Image& img, Dice& dice, const Doors& doors) { terrace(img, 0, 800, dice, doors); }
@@ -250,7 +280,8 @@ using Painter = void (*)(Image&, Dice&, const Doors&);
 Painter painter_of(std::string_view room) {
   static const std::map<std::string, Painter, std::less<>> landmarks = {
       {"home01", hero_home},  {"home02", lamp_street},   {"home05", bridge},
-      {"home06", zoo_entrance}, {"home10", riverside}, {"home12", arcade_front},
+      {"home06", zoo_entrance}, {"home09", diner_front},  {"home10", riverside},
+      {"home12", arcade_front},
   };
   const auto it = landmarks.find(room);
   return it == landmarks.end() ? houses : it->second;
