@@ -1,3 +1,4 @@
+#include "core/bus/bus.h"
 #include "core/kinds.h"
 #include "core/town_rooms.h"
 #include "districts/home/controllers.h"
@@ -64,6 +65,7 @@ void define_home(engine::GameDef& def) {
 
 std::vector<engine::RoomDef> home_rooms() {
   std::vector<engine::RoomDef> rooms = street_rooms(street, Scenery::home);
+  place_bus_stop(rooms, "home03");
   rooms.push_back(indoor_room(house, Interior::house));
   rooms.push_back(indoor_room(diner, Interior::diner));
   return rooms;
