@@ -1,7 +1,7 @@
 // The challenge frame's time bar picture and its banner sounds.
 #include "core/challenge.h"
 #include "core/art/palette.h"
-#include "core/pixel_art.h"
+#include "core/frame_art.h"
 
 namespace coinville {
 
@@ -12,28 +12,23 @@ using engine::Wave;
 namespace {
 
 constexpr int bar_frames = 61;  // frame 0 full, frame 60 empty
-constexpr int bar_width = 748, bar_height = 12;
+constexpr int bar_left = 48, bar_right = 796, bar_top = 361, bar_bottom = 373;
 
-// From x 48 to 796 beside the "TIME" label at (2,362), level with its line.
+// From x 48 to 796 beside the "TIME" label at (2,362), level with its line: a dark track
+// ringed in ink, green over the part of the time that is left.
+void paint_bar(art::Sketch& k, int frame) {
+  const double x0 = bar_left + 1 - challenge_timebar::at_x, x1 = bar_right - 1 - challenge_timebar::at_x;
+  const double y0 = bar_top + 1 - challenge_timebar::at_y, y1 = bar_bottom - 1 - challenge_timebar::at_y;
+  k.rect(x0, y0, x1, y1, palette::material::dark_cloth);
+  k.layer({.outline = false});
+  const double left = (x1 - x0) * (bar_frames - 1 - frame) / (bar_frames - 1);
+  if (left > 0) k.rect(x0, y0, x0 + left, y1, palette::material::leaves);
+}
+
 engine::SpriteFrames bar_picture() {
-  engine::SpriteFrames out;
-  const int inner = bar_width - 2;
-  for (int f = 0; f < bar_frames; ++f) {
-    engine::Image img(bar_width, bar_height);
-    img.fill_rect(1, 1, inner, bar_height - 2, palette::grey3);
-    const int left = inner * (bar_frames - 1 - f) / (bar_frames - 1);
-    if (left > 0) {
-      img.fill_rect(1, 1, left, bar_height - 2, palette::leaf);
-      img.fill_rect(1, 1, left, 2, palette::leaf_light);
-      img.fill_rect(1, bar_height - 4, left, 3, palette::leaf_dark);
-    }
-    for (int x = 0; x < bar_width; ++x) img.at(x, 0) = img.at(x, bar_height - 1) = palette::ink;
-    for (int y = 0; y < bar_height; ++y) img.at(0, y) = img.at(bar_width - 1, y) = palette::ink;
-    out.frames.push_back(img);
-  }
-  out.origin_x = int(challenge_timebar::at_x) - 48;
-  out.origin_y = int(challenge_timebar::at_y) - 361;
-  return out;
+  return sketched_frames(bar_frames, bar_right - bar_left, bar_bottom - bar_top,
+                         int(challenge_timebar::at_x) - bar_left,
+                         int(challenge_timebar::at_y) - bar_top, paint_bar);
 }
 
 // A note of a banner tune.

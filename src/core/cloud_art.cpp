@@ -4,26 +4,22 @@
 
 #include "core/clouds.h"
 #include "core/art/palette.h"
-#include "core/pixel_art.h"
+#include "core/frame_art.h"
 
 namespace coinville {
 
 namespace {
 
 struct puff {
-  double x, y, r;  // centre and radius, in the picture
+  double x, y, r;  // centre and radius, from the middle of the picture
 };
 
+// Soft puffs with no ink: shaded on their lower right and ringed in their darkest shade.
 engine::SpriteFrames cloud_picture(int width, int height, std::vector<puff> puffs) {
-  engine::Image img(width, height);
-  for (const puff& p : puffs) fill_ellipse(img, p.x, p.y, p.r, p.r * 0.8, palette::cloud);
-  shade_edge(img, palette::grey1, 2, 2);
-  outline(img, palette::grey1);
-  engine::SpriteFrames out;
-  out.frames.push_back(img);
-  out.origin_x = width / 2;
-  out.origin_y = height / 2;
-  return out;
+  return sketched_frames(1, width, height, width / 2, height / 2, [&](art::Sketch& k, int) {
+    k.layer({.outline_color = palette::grey1, .shadow_width = 2});
+    for (const puff& p : puffs) k.ellipse(p.x, p.y, p.r, p.r * 0.8, palette::material::white_cloth);
+  });
 }
 
 }  // namespace
@@ -35,18 +31,18 @@ void define_clouds(engine::GameDef& def) {
   def.kinds.add<smallcloud1_object>();
   def.kinds.add<smallcloud2_object>();
   def.sprites.define("cloud1_sprite", [] {
-    return cloud_picture(100, 40, {{22, 26, 14}, {44, 18, 18}, {66, 20, 16}, {82, 27, 12},
-                                   {50, 28, 14}});
+    return cloud_picture(100, 40, {{-28, 6, 14}, {-6, -2, 18}, {16, 0, 16}, {32, 7, 12},
+                                   {0, 8, 14}});
   });
   def.sprites.define("cloud2_sprite", [] {
-    return cloud_picture(132, 48, {{24, 32, 16}, {48, 22, 20}, {76, 18, 22}, {102, 26, 18},
-                                   {116, 34, 11}, {64, 34, 16}});
+    return cloud_picture(132, 48, {{-42, 8, 16}, {-18, -2, 20}, {10, -6, 22}, {36, 2, 18},
+                                   {50, 10, 11}, {-2, 10, 16}});
   });
   def.sprites.define("smallcloud1_sprite", [] {
-    return cloud_picture(56, 24, {{14, 15, 9}, {28, 11, 11}, {42, 15, 9}});
+    return cloud_picture(56, 24, {{-14, 3, 9}, {0, -1, 11}, {14, 3, 9}});
   });
   def.sprites.define("smallcloud2_sprite", [] {
-    return cloud_picture(66, 26, {{14, 16, 9}, {30, 11, 12}, {46, 13, 10}, {56, 18, 7}});
+    return cloud_picture(66, 26, {{-19, 3, 9}, {-3, -2, 12}, {13, 0, 10}, {23, 5, 7}});
   });
 }
 

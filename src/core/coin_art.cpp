@@ -4,7 +4,7 @@
 
 #include "core/coins.h"
 #include "core/art/palette.h"
-#include "core/pixel_art.h"
+#include "core/frame_art.h"
 
 namespace coinville {
 
@@ -17,26 +17,20 @@ constexpr int coin_frames = 8;  // half a turn: both faces look alike
 constexpr int coin_size = 16;
 
 // A gold coin turned by frame * 180 / coin_frames degrees from facing the viewer.
-engine::Image coin_frame(int frame) {
-  engine::Image img(coin_size, coin_size);
-  const double centre = coin_size / 2.0, radius = 6.5;
+void paint_coin(art::Sketch& k, int frame) {
+  constexpr double radius = 6.5;
   const double face = std::fabs(std::cos(frame * std::numbers::pi / coin_frames)) * radius;
   if (face < 1.5) {
-    img.fill_rect(int(centre) - 1, 2, 2, coin_size - 4, palette::orange);  // seen edge on
-  } else {
-    fill_ellipse(img, centre, centre, face, radius, palette::sun);
-    shade_edge(img, palette::orange, 1, 1);
-    if (face > 3) img.fill_rect(int(centre), 5, 1, coin_size - 10, palette::orange);
+    k.rect(-1, -radius, 1, radius, palette::material::orange_cloth);  // seen edge on
+    return;
   }
-  outline(img, palette::ink);
-  return img;
+  k.ellipse(0, 0, face, radius, palette::material::yellow_cloth);
+  if (face > 3) k.dots(0, -3, 1, 3, palette::orange);  // the stamp
 }
 
 engine::SpriteFrames coin_picture() {
-  engine::SpriteFrames out;
-  for (int f = 0; f < coin_frames; ++f) out.frames.push_back(coin_frame(f));
-  out.origin_x = out.origin_y = coin_size / 2;
-  return out;
+  return sketched_frames(coin_frames, coin_size, coin_size, coin_size / 2, coin_size / 2,
+                         paint_coin);
 }
 
 // Bright and rising: two quick notes up a fourth.

@@ -28,6 +28,7 @@
 
 #include "core/hero.h"
 #include "core/room_controller.h"
+#include "engine/numbers.h"
 #include "engine/world.h"
 
 namespace coinville {
@@ -103,8 +104,8 @@ class arrow_object : public engine::Instance {
   void on_key_pressed(engine::Key k) override;
 };
 
-// The arrows around a number being chosen (at 400,380); otherwise their creator removes
-// them.
+// The arrows around a number being chosen (at 400,380): they go at a YES/NO question, and
+// otherwise when their creator removes them.
 class arrows_object : public hint_arrow {
   COINVILLE_KIND(arrows_object)
 
@@ -191,6 +192,8 @@ struct talk_row {
   talk_action action;
 
   talk_row(double at, std::string_view text) : talk(at), line(text) {}
+  talk_row(double at, talk_question q) : talk(at), question(q.level) {}
+  talk_row(double at, talk_action act) : talk(at), action(std::move(act)) {}
   talk_row(double at, talk_if cond, std::string_view text, talk_action act = {})
       : talk(at), when(std::move(cond)), line(text), action(std::move(act)) {}
   talk_row(double at, talk_if cond, talk_question q, talk_action act = {})
@@ -264,7 +267,7 @@ void define_talk(engine::GameDef& def);
 
 template <class K>
 talk_if var_is(double K::*var, double value) {
-  return talk_if([var, value](const talk_controller& c) { return c.read(var) == value; });
+  return talk_if([var, value](const talk_controller& c) { return engine::near(c.read(var), value); });
 }
 
 template <class Standin>

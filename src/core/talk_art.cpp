@@ -1,73 +1,51 @@
 // The talk frame's kinds, its arrows' pictures and its interface sounds.
-#include <initializer_list>
-
 #include "core/art/palette.h"
-#include "core/pixel_art.h"
+#include "core/frame_art.h"
 #include "core/talk.h"
 
 namespace coinville {
 
-using engine::Image;
 using engine::SoundSpec;
 using engine::SpriteFrames;
 using engine::Wave;
 
 namespace {
 
-// A white arrowhead pointing along (way_x, way_y), its tip at (tip_x, tip_y), `length` long
-// and widening to half_width on either side.
-void paint_arrowhead(Image& img, int tip_x, int tip_y, int way_x, int way_y, int length,
-                     int half_width) {
-  for (int i = 0; i < length; ++i) {
-    const int reach = half_width * (i + 1) / length;
-    const int x = tip_x - way_x * i, y = tip_y - way_y * i;
-    for (int d = -reach; d <= reach; ++d) img.put(x + d * way_y, y + d * way_x, palette::cloud);
-  }
+using art::Point;
+
+// A white arrowhead pointing along (way_x, way_y) with its tip at `tip`, `length` long and
+// half_width wide on either side at its back.
+void arrowhead(art::Sketch& k, Point tip, double way_x, double way_y, double length,
+               double half_width) {
+  const Point back{tip.x - way_x * length, tip.y - way_y * length};
+  k.polygon({tip, {back.x + way_y * half_width, back.y + way_x * half_width},
+             {back.x - way_y * half_width, back.y - way_x * half_width}},
+            palette::material::white_cloth);
 }
 
-// The frames of an arrow picture, one per offset given to the painter, each shaded away
-// from the light and outlined.
-template <class Paint>
-SpriteFrames arrow_frames(std::initializer_list<int> offsets, int origin_x, int origin_y,
-                          Paint paint) {
-  SpriteFrames out;
-  for (int offset : offsets) {
-    Image img = paint(offset);
-    shade_edge(img, palette::grey1, 1, 1);
-    outline(img, palette::ink);
-    out.frames.push_back(img);
-  }
-  out.origin_x = origin_x;
-  out.origin_y = origin_y;
-  return out;
-}
+// How far the animated arrows move out in each of their frames.
+constexpr int swing[] = {0, 1, 2, 1};
 
 // The arrow that invites the next press: pointing down, bobbing by a pixel or two.
 SpriteFrames talkarrow_picture() {
-  return arrow_frames({0, 1, 2, 1}, 6, 6, [](int bob) {
-    Image img(13, 12);
-    paint_arrowhead(img, 6, 7 + bob, 0, 1, 6, 5);
-    return img;
+  return sketched_frames(4, 15, 14, 7, 7, [](art::Sketch& k, int f) {
+    arrowhead(k, {0, 3.0 + swing[f]}, 0, 1, 7, 5.5);
   });
 }
 
 // The YES/NO pointer, pointing right at its choice, level with the line of text: its
 // middle 13 px above its position, where a line drawn 18 px higher has its middle.
 SpriteFrames pointer_picture() {
-  return arrow_frames({0}, 6, 19, [](int) {
-    Image img(12, 13);
-    paint_arrowhead(img, 10, 6, 1, 0, 9, 5);
-    return img;
+  return sketched_frames(1, 14, 15, 7, 20, [](art::Sketch& k, int) {
+    arrowhead(k, {5, -13}, 1, 0, 10, 5.5);
   });
 }
 
 // The arrows on either side of a number being chosen, pulsing outwards.
 SpriteFrames choice_arrows_picture() {
-  return arrow_frames({0, 1, 2, 1}, 38, 19, [](int spread) {
-    Image img(76, 13);
-    paint_arrowhead(img, 16 - spread, 6, -1, 0, 9, 5);
-    paint_arrowhead(img, 60 + spread, 6, 1, 0, 9, 5);
-    return img;
+  return sketched_frames(4, 80, 15, 40, 20, [](art::Sketch& k, int f) {
+    arrowhead(k, {-24.0 - swing[f], -13}, -1, 0, 10, 5.5);
+    arrowhead(k, {24.0 + swing[f], -13}, 1, 0, 10, 5.5);
   });
 }
 

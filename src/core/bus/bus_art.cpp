@@ -2,6 +2,7 @@
 // an ink outline and the light from the upper left.
 #include "core/bus/bus_art.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -10,7 +11,7 @@
 #include "core/art/figure.h"
 #include "core/art/hero.h"
 #include "core/art/sketch.h"
-#include "core/pixel_art.h"
+#include "core/frame_art.h"
 
 namespace coinville {
 
@@ -119,7 +120,7 @@ void seat(Image& img, const art::FigureLook& look, const Box& window) {
 // The body with holes for the glass, the trim, the door, the lamps and the wheels.
 Image bus_body(int frame) {
   Sketch k(bus_width, bus_height, 0, 0);
-  k.layer({.outline = false, .shade = false});  // the dark wheel wells behind the wheels
+  k.layer(art::plain_layer());  // the dark wheel wells behind the wheels
   for (double wx : bus_wheels) k.rect(wx - 24, 86, wx + 24, 110, material::dark_cloth);
   k.layer();
   k.polygon({{4, 16}, {12, 6}, {424, 6}, {434, 18}, {434, 90}, {4, 90}}, material::yellow_cloth);
@@ -184,9 +185,9 @@ engine::SpriteFrames car_picture(CarLook c) {
   const double top = c.roof + 3, sill = car_waist - 2;
   const auto rear_at = [&](double y) { return c.back + c.rake_back * (car_waist - y) / (car_waist - c.roof) + 3; };
   const auto front_at = [&](double y) { return c.front - c.rake_front * (car_waist - y) / (car_waist - c.roof) - 3; };
-  engine::SpriteFrames out;
-  for (int f = 0; f < wheel_frames; ++f) {
-    Sketch k(car_width, car_height, 0, 0);
+  // Drawn from the picture's top left; its origin is set apart, below the picture.
+  engine::SpriteFrames out = sketched_frames(wheel_frames, car_width, car_height, 0, 0,
+                                             [&](Sketch& k, int frame) {
     k.layer();
     k.polygon({{c.back, car_waist + 2}, {c.back + c.rake_back, c.roof}, {c.front - c.rake_front, c.roof},
                {c.front, car_waist + 2}},
@@ -204,9 +205,8 @@ engine::SpriteFrames car_picture(CarLook c) {
     k.rect(2, 37, 20, 43, material::metal);
     k.rect(104, 37, 122, 43, material::metal);
     k.layer();
-    for (double wx : {28.0, 96.0}) wheel(k, wx, car_wheel_y, car_wheel_r, f);
-    out.frames.push_back(k.render());
-  }
+    for (double wx : {28.0, 96.0}) wheel(k, wx, car_wheel_y, car_wheel_r, frame);
+  });
   out.origin_x = car_origin_x;
   out.origin_y = car_origin_y;
   return out;
@@ -217,55 +217,45 @@ engine::SpriteFrames car_picture(CarLook c) {
 // A round-cornered plate on a pole, with a small bus above the lettering that the sign's
 // text object writes; the pole stands on the pavement line.
 engine::SpriteFrames busstop_picture() {
-  constexpr int width = 52, height = 160, origin_x = 26, origin_y = 118;
-  Sketch k(width, height, origin_x, origin_y);
-  k.layer();
-  k.rect(-2, -76, 2, 40, material::metal);  // the pole, down to the pavement line at +40
-  k.rect(-6, 36, 6, 40, material::dark_cloth);
-  k.layer();
-  k.ellipse(0, -98, 24, 20, material::white_cloth);
-  k.layer({.outline = false, .shade = false});  // a red ring round the plate's face
-  k.ellipse(0, -98, 22, 18, material::red_cloth);
-  k.ellipse(0, -98, 18, 14, material::white_cloth);
-  k.layer({.outline = false, .shade = false});  // the pictogram: a little bus in blue
-  k.rect(-9, -110, 9, -102, material::blue);
-  k.dots(-7, -109, -3, -106, sky_light);
-  k.dots(-1, -109, 3, -106, sky_light);
-  k.dots(5, -109, 8, -106, sky_light);
-  k.dots(-6, -102, -4, -100, ink);
-  k.dots(4, -102, 6, -100, ink);
-  engine::SpriteFrames out;
-  out.frames.push_back(k.render());
-  out.origin_x = origin_x;
-  out.origin_y = origin_y;
-  return out;
+  return sketched_frames(1, 52, 160, 26, 118, [](Sketch& k, int) {
+    k.layer();
+    k.rect(-2, -76, 2, 40, material::metal);  // the pole, down to the pavement line at +40
+    k.rect(-6, 36, 6, 40, material::dark_cloth);
+    k.layer();
+    k.ellipse(0, -98, 24, 20, material::white_cloth);
+    k.layer(art::plain_layer());  // a red ring round the plate's face
+    k.ellipse(0, -98, 22, 18, material::red_cloth);
+    k.ellipse(0, -98, 18, 14, material::white_cloth);
+    k.layer(art::plain_layer());  // the pictogram: a little bus in blue
+    k.rect(-9, -110, 9, -102, material::blue);
+    k.dots(-7, -109, -3, -106, sky_light);
+    k.dots(-1, -109, 3, -106, sky_light);
+    k.dots(5, -109, 8, -106, sky_light);
+    k.dots(-6, -102, -4, -100, ink);
+    k.dots(4, -102, 6, -100, ink);
+  });
 }
 
 // ---------------------------------------------------------------- the map's cursor
 
 // Four corners round the chosen stop and an arrow above it, drawing in and out.
 engine::SpriteFrames busmapselect_picture() {
-  constexpr int size = 64, half = size / 2;
-  engine::SpriteFrames out;
-  for (int spread : {0, 1, 2, 1}) {
-    Image img(size, size + 20);
-    const int reach = 17 + spread;
-    for (int sx : {-1, 1})
-      for (int sy : {-1, 1}) {
-        const int cx = half + sx * reach, cy = half + 20 + sy * reach;
-        img.fill_rect(sx < 0 ? cx : cx - 7, cy - (sy < 0 ? 0 : 2), 8, 3, sun);
-        img.fill_rect(cx - (sx < 0 ? 0 : 2), sy < 0 ? cy : cy - 7, 3, 8, sun);
+  constexpr int spread[] = {0, 1, 2, 1};
+  return sketched_frames(4, 64, 84, 32, 52, [&](Sketch& k, int frame) {
+    const double reach = 17 + spread[frame];
+    k.layer();
+    for (double sx : {-1.0, 1.0})
+      for (double sy : {-1.0, 1.0}) {
+        const double cx = sx * reach, cy = sy * reach;  // the corner's outer point
+        k.rect(std::min(cx, cx - sx * 8), std::min(cy, cy - sy * 3), std::max(cx, cx - sx * 8),
+               std::max(cy, cy - sy * 3), material::yellow_cloth);
+        k.rect(std::min(cx, cx - sx * 3), std::min(cy, cy - sy * 8), std::max(cx, cx - sx * 3),
+               std::max(cy, cy - sy * 8), material::yellow_cloth);
       }
-    const int tip = 12 - spread;  // the arrow bobs towards the stop
-    for (int row = 0; row < 7; ++row) img.fill_rect(half - 6 + row, tip - 6 + row, 13 - 2 * row, 1, sun);
-    img.fill_rect(half - 2, tip - 12, 5, 6, sun);
-    shade_edge(img, orange, 1, 1);
-    outline(img, ink);
-    out.frames.push_back(img);
-  }
-  out.origin_x = half;
-  out.origin_y = half + 20;
-  return out;
+    const double tip = -reach - 6;  // the arrow bobs towards the stop
+    k.polygon({{-7, tip - 7}, {7, tip - 7}, {0, tip}}, material::yellow_cloth);
+    k.rect(-3, tip - 14, 3, tip - 6, material::yellow_cloth);
+  });
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "core/bus/bus.h"
+#include "core/clock/clock.h"
 #include "core/kinds.h"
 #include "core/town_rooms.h"
 #include "districts/home/controllers.h"
@@ -67,6 +68,7 @@ std::vector<engine::RoomDef> home_rooms() {
   std::vector<engine::RoomDef> rooms = street_rooms(street, Scenery::home);
   place_bus_stop(rooms, "home03");
   rooms.push_back(indoor_room(house, Interior::house));
+  place_clock(rooms.back());  // the hero's wall clock, above the door
   rooms.push_back(indoor_room(diner, Interior::diner));
   return rooms;
 }
