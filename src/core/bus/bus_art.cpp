@@ -222,10 +222,10 @@ engine::SpriteFrames busstop_picture() {
     k.rect(-2, -76, 2, 40, material::metal);  // the pole, down to the pavement line at +40
     k.rect(-6, 36, 6, 40, material::dark_cloth);
     k.layer();
-    k.ellipse(0, -98, 24, 20, material::white_cloth);
+    k.ellipse(0, -96, 24, 22, material::white_cloth);
     k.layer(art::plain_layer());  // a red ring round the plate's face
-    k.ellipse(0, -98, 22, 18, material::red_cloth);
-    k.ellipse(0, -98, 18, 14, material::white_cloth);
+    k.ellipse(0, -96, 22, 20, material::red_cloth);
+    k.ellipse(0, -96, 18, 16, material::white_cloth);
     k.layer(art::plain_layer());  // the pictogram: a little bus in blue
     k.rect(-9, -110, 9, -102, material::blue);
     k.dots(-7, -109, -3, -106, sky_light);
