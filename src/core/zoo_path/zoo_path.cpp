@@ -22,6 +22,18 @@ bool zoo_path_walker::in_room_of(const char* controller) const {
   return exists_named(*this, controller);
 }
 
+void zoo_path_walker::on_draw(engine::Canvas& c) {
+  const bool off_path = (in_room_of(home_controller) && y > ground_y) ||
+                        (in_room_of(zoo_controller) && y < ground_y);
+  if (!off_path) draw_self(c);
+}
+
+void zoo_path_walker::move_into(const char* room, double to_x, double to_y) {
+  x = to_x;
+  y = to_y;
+  world().goto_room(room);
+}
+
 void zoo_path_walker::hand_over() {
   create<hero_object>(middle_x, ground_y);
   destroy();
@@ -41,10 +53,7 @@ void herohomezoo_object::on_step() {
 
 // 60 px up the path of home06: on to the bottom of zoo01.
 void herohomezoo_object::on_timer(int n) {
-  if (n != 0) return;
-  x = middle_x;
-  y = zoo_bottom_y;
-  world().goto_room(zoo_room);
+  if (n == 0) move_into(zoo_room, middle_x, zoo_bottom_y);
 }
 
 // ---------------------------------------------------------------- back home
@@ -52,11 +61,8 @@ void herohomezoo_object::on_timer(int n) {
 void herozoohome_object::on_step() {
   hero_standin::on_step();
   if (at_middle()) walk(heading::down);
-  if (in_room_of(zoo_controller) && engine::near(y, zoo_bottom_y)) {
-    x = middle_x;
-    y = path_top_y;
-    world().goto_room(home_room);
-  }
+  if (in_room_of(zoo_controller) && engine::near(y, zoo_bottom_y))
+    move_into(home_room, middle_x, path_top_y);
   // The gate room's ground line is no end: the walker started on it.
   if (in_room_of(home_controller) && engine::near(y, ground_y)) hand_over();
 }

@@ -16,6 +16,9 @@ class zoo_path_walker : public hero_standin {
   static constexpr double path_top_y = 196;    // how far up the path of home06 it climbs
 
   void on_create() override;  // sideways towards the middle, right when standing on it
+  // The path climbs from home06's ground line and comes up to zoo01's from below: off its
+  // path (in the step in which it jumps to the other room) the walker is not drawn.
+  void on_draw(engine::Canvas& c) override;
 
  protected:
   zoo_path_walker() { persistent = true; }
@@ -23,6 +26,7 @@ class zoo_path_walker : public hero_standin {
   bool at_middle() const { return walking_sideways() && reached_x(middle_x); }
   bool in_room_of(const char* controller) const;
   void hand_over();  // a free hero at (400,256); the walker is gone
+  void move_into(const char* room, double to_x, double to_y);  // jumps there, and on
 };
 
 // Up from home06 into the zoo: 15 steps up the path (timer 0), then from the bottom of

@@ -21,6 +21,11 @@ class ZooPath : public Town {
     }
     return -1;
   }
+  bool drew_sprite(std::string_view name) {
+    for (const auto& r : world.canvas().records())
+      if (r.type == engine::DrawRecord::Type::sprite && r.name == name) return true;
+    return false;
+  }
   void expect_free_hero_at_the_gate(const char* gate_room) {
     ASSERT_NE(hero(), nullptr);
     EXPECT_EQ(room(), gate_room);
@@ -52,6 +57,7 @@ TEST_F(ZooPath, UpAtTheGateOfHome06WalksIntoTheZoo) {
   ASSERT_EQ(room(), "zoo01");
   ASSERT_EQ(first<herohomezoo_object>(), walker);  // it came along
   EXPECT_EQ(walker->y, 396);
+  EXPECT_FALSE(drew_sprite("herowalkup_sprite"));  // not at the foot of home06
   EXPECT_EQ(steps_until_hero(), 36);  // up from the bottom of zoo01
   EXPECT_EQ(count<herohomezoo_object>(), 0);
   expect_free_hero_at_the_gate("zoo01");
@@ -72,7 +78,10 @@ TEST_F(ZooPath, DownAtTheZooGateWalksBackToHome06) {
   ASSERT_EQ(room(), "home06");
   EXPECT_EQ(walker->x, 400);
   EXPECT_EQ(walker->y, 200);
-  EXPECT_EQ(steps_until_hero(), 15);  // 15 steps down from 196
+  EXPECT_FALSE(drew_sprite("herowalkdown_sprite"));  // not up in the sky of zoo01
+  steps();
+  EXPECT_TRUE(drew_sprite("herowalkdown_sprite"));
+  EXPECT_EQ(steps_until_hero(), 14);  // 15 steps down from 196 in all
   EXPECT_EQ(count<herozoohome_object>(), 0);
   expect_free_hero_at_the_gate("home06");
 }
