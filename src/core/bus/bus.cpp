@@ -1,5 +1,6 @@
 // The bus at a stop: arriving, slowing, standing, leaving; getting off with Down.
 #include "core/bus/bus.h"
+
 #include "core/hero.h"
 #include "core/var_names.h"
 

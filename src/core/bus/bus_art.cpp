@@ -48,7 +48,7 @@ void glass(Image& img, const Box& b) {
   }
 }
 
-// A wheel: tyre, hub and four bolts turned by `frame` eighths of a right angle.
+// A wheel: tyre, hub and four bolts, turned a quarter of a right angle per frame.
 void wheel(Sketch& k, double cx, double cy, double r, int frame) {
   k.ellipse(cx, cy, r, r, material::dark_cloth);
   k.ellipse(cx, cy, r * 0.5, r * 0.5, material::metal);
@@ -82,30 +82,28 @@ struct Rider {
   art::FigureLook look;
 };
 
+// Townsfolk on their way, and the driver at the front.
 std::vector<Rider> townsfolk_aboard() {
-  art::FigureLook grandma;
-  grandma.hair = art::Hair::bun;
-  grandma.hair_colour = material::grey_hair;
-  grandma.top = material::purple_cloth;
-  grandma.glasses = true;
-  art::FigureLook boy;
-  boy.skin = material::skin_dark;
-  boy.hair = art::Hair::curly;
-  boy.hair_colour = material::black_hair;
-  boy.top = material::green_cloth;
-  art::FigureLook woman;
-  woman.skin = material::skin_medium;
-  woman.hair = art::Hair::long_hair;
-  woman.hair_colour = material::blond;
-  woman.top = material::orange_cloth;
-  art::FigureLook driver;
-  driver.hair = art::Hair::short_cut;
-  driver.hair_colour = material::dark_brown;
-  driver.headwear = art::Headwear::cap;
-  driver.headwear_colour = material::navy;
-  driver.top = material::navy;
-  driver.moustache = true;
-  return {{0, grandma}, {2, boy}, {4, woman}, {5, driver}};
+  using art::FigureLook, art::Hair;
+  return {
+      {0, FigureLook{.hair = Hair::bun,
+                     .hair_colour = material::grey_hair,
+                     .top = material::purple_cloth,
+                     .glasses = true}},
+      {2, FigureLook{.skin = material::skin_dark,
+                     .hair = Hair::curly,
+                     .hair_colour = material::black_hair,
+                     .top = material::green_cloth}},
+      {4, FigureLook{.skin = material::skin_medium,
+                     .hair = Hair::long_hair,
+                     .hair_colour = material::blond,
+                     .top = material::orange_cloth}},
+      {5, FigureLook{.hair_colour = material::dark_brown,
+                     .headwear = art::Headwear::cap,
+                     .headwear_colour = material::navy,
+                     .top = material::navy,
+                     .moustache = true}},
+  };
 }
 
 // A rider seen from the side through a window: head and shoulders above the sill.
@@ -128,7 +126,7 @@ Image bus_body(int frame) {
   k.rect(114, 86, 326, 108, material::yellow_cloth);
   k.rect(374, 86, 434, 108, material::yellow_cloth);
   for (const Box& w : bus_windows) k.cut_rect(w.x0, w.y0, w.x1, w.y1);
-  k.layer();  // the red band along the side and the skirt
+  k.layer();  // the red band along the side
   k.rect(4, 66, 434, 76, material::red_cloth);
   k.layer();  // the roof's air box and the destination board
   k.rect(150, 1, 290, 6, material::metal);
@@ -183,30 +181,40 @@ constexpr double car_waist = 26, car_wheel_y = 40, car_wheel_r = 9;
 engine::SpriteFrames car_picture(CarLook c) {
   // The slants' x at height y, inset by the window frame.
   const double top = c.roof + 3, sill = car_waist - 2;
-  const auto rear_at = [&](double y) { return c.back + c.rake_back * (car_waist - y) / (car_waist - c.roof) + 3; };
-  const auto front_at = [&](double y) { return c.front - c.rake_front * (car_waist - y) / (car_waist - c.roof) - 3; };
+  const auto rear_at = [&](double y) {
+    return c.back + c.rake_back * (car_waist - y) / (car_waist - c.roof) + 3;
+  };
+  const auto front_at = [&](double y) {
+    return c.front - c.rake_front * (car_waist - y) / (car_waist - c.roof) - 3;
+  };
   // Drawn from the picture's top left; its origin is set apart, below the picture.
-  engine::SpriteFrames out = sketched_frames(wheel_frames, car_width, car_height, 0, 0,
-                                             [&](Sketch& k, int frame) {
-    k.layer();
-    k.polygon({{c.back, car_waist + 2}, {c.back + c.rake_back, c.roof}, {c.front - c.rake_front, c.roof},
-               {c.front, car_waist + 2}},
-              c.paint);
-    k.polygon({{4, 28}, {8, 22}, {116, 22}, {120, 28}, {120, 42}, {4, 42}}, c.paint);
-    if (c.roof_sign) k.rect(52, c.roof - 5, 70, c.roof, material::yellow_cloth);
-    k.layer();
-    k.polygon({{rear_at(sill), sill}, {rear_at(top), top}, {c.pillar - 2, top}, {c.pillar - 2, sill}},
-              material::glass);
-    k.polygon({{c.pillar + 2, sill}, {c.pillar + 2, top}, {front_at(top), top}, {front_at(sill), sill}},
-              material::glass);
-    k.layer();
-    k.rect(113, 28, 120, 33, material::yellow_cloth);  // headlight
-    k.rect(4, 28, 9, 33, material::red_cloth);         // rear light
-    k.rect(2, 37, 20, 43, material::metal);
-    k.rect(104, 37, 122, 43, material::metal);
-    k.layer();
-    for (double wx : {28.0, 96.0}) wheel(k, wx, car_wheel_y, car_wheel_r, frame);
-  });
+  engine::SpriteFrames out =
+      sketched_frames(wheel_frames, car_width, car_height, 0, 0, [&](Sketch& k, int frame) {
+        k.layer();
+        k.polygon({{c.back, car_waist + 2},
+                   {c.back + c.rake_back, c.roof},
+                   {c.front - c.rake_front, c.roof},
+                   {c.front, car_waist + 2}},
+                  c.paint);
+        k.polygon({{4, 28}, {8, 22}, {116, 22}, {120, 28}, {120, 42}, {4, 42}}, c.paint);
+        if (c.roof_sign) k.rect(52, c.roof - 5, 70, c.roof, material::yellow_cloth);
+        k.layer();
+        k.polygon(
+            {{rear_at(sill), sill}, {rear_at(top), top}, {c.pillar - 2, top}, {c.pillar - 2, sill}},
+            material::glass);
+        k.polygon({{c.pillar + 2, sill},
+                   {c.pillar + 2, top},
+                   {front_at(top), top},
+                   {front_at(sill), sill}},
+                  material::glass);
+        k.layer();
+        k.rect(113, 28, 120, 33, material::yellow_cloth);  // headlight
+        k.rect(4, 28, 9, 33, material::red_cloth);         // rear light
+        k.rect(2, 37, 20, 43, material::metal);
+        k.rect(104, 37, 122, 43, material::metal);
+        k.layer();
+        for (double wx : {28.0, 96.0}) wheel(k, wx, car_wheel_y, car_wheel_r, frame);
+      });
   out.origin_x = car_origin_x;
   out.origin_y = car_origin_y;
   return out;
@@ -271,7 +279,8 @@ void define_bus_pictures(engine::GameDef& def) {
       {28, 94, 12, 10, 18, 62, material::orange_cloth, true},
   };
   for (int i = 0; i < 4; ++i)
-    def.sprites.define("car" + std::to_string(i + 1) + "_sprite", [look = cars[i]] { return car_picture(look); });
+    def.sprites.define("car" + std::to_string(i + 1) + "_sprite",
+                       [look = cars[i]] { return car_picture(look); });
   def.sprites.define("busstop_sprite", busstop_picture);
   def.sprites.define("busmapselect_sprite", busmapselect_picture);
 }

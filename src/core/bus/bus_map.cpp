@@ -1,4 +1,6 @@
 // The destination map: a cursor on the five stops, and fire to ride to the one it marks.
+#include <iterator>
+
 #include "core/bus/bus.h"
 #include "core/bus/bus_stops.h"
 #include "core/clouds.h"

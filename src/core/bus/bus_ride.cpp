@@ -15,10 +15,18 @@ void busscenecontrol_object::on_create() {
   if (random().chance(0.5)) {
     const double at_x = passing_car::start_x, at_y = passing_car::start_y;
     switch (random().integer(0, 3)) {
-      case 0: create<car1>(at_x, at_y); break;
-      case 1: create<car2>(at_x, at_y); break;
-      case 2: create<car3>(at_x, at_y); break;
-      default: create<car4>(at_x, at_y); break;
+      case 0:
+        create<car1>(at_x, at_y);
+        break;
+      case 1:
+        create<car2>(at_x, at_y);
+        break;
+      case 2:
+        create<car3>(at_x, at_y);
+        break;
+      default:
+        create<car4>(at_x, at_y);
+        break;
     }
   }
   timer[0] = bus_delay_steps;

@@ -90,7 +90,8 @@ void beach(Image& img, int x) {
 }
 
 void carnival(Image& img, int x) {
-  for (int i = 0; i < 30; ++i) img.fill_rect(x - 34 + i, line_y - 42, 1, 26, (i / 5) % 2 ? red : sun);
+  for (int i = 0; i < 30; ++i)
+    img.fill_rect(x - 34 + i, line_y - 42, 1, 26, (i / 5) % 2 ? red : sun);
   peak(img, x - 37, x - 1, line_y - 42, 14, red);
   img.fill_rect(x - 20, line_y - 60, 2, 6, wine);
   // The big wheel and, into the sea, the pier.
@@ -100,7 +101,8 @@ void carnival(Image& img, int x) {
     const double t = two_pi * a / 8;
     for (int r = 0; r < 17; ++r)
       img.put(int(x + 22 + r * std::cos(t)), int(line_y - 48 + r * std::sin(t)), grey1);
-    disc(img, x + 22 + 18 * std::cos(t), line_y - 48 + 18 * std::sin(t), 3, 3, a % 2 ? orange : sun);
+    disc(img, x + 22 + 18 * std::cos(t), line_y - 48 + 18 * std::sin(t), 3, 3,
+         a % 2 ? orange : sun);
   }
   img.fill_rect(x + 20, line_y - 28, 4, 12, grey2);
   for (int y = north_coast(x - 56) - 36; y < north_coast(x - 56) + 6; y += 3)
@@ -116,7 +118,8 @@ void city(Image& img, int x) {
     img.fill_rect(left, top, width, height, grey1);
     img.fill_rect(left + width - 3, top, 3, height, grey2);
     for (int wy = top + 4; wy < line_y - 18; wy += 7)
-      for (int wx = left + 3; wx < left + width - 5; wx += 5) img.fill_rect(wx, wy, 3, 4, sky_light);
+      for (int wx = left + 3; wx < left + width - 5; wx += 5)
+        img.fill_rect(wx, wy, 3, 4, sky_light);
   }
 }
 
@@ -167,7 +170,8 @@ void bus_line(Image& img) {
 
 // Fields and copses away from the districts.
 void countryside(Image& img) {
-  const int fields[][4] = {{300, 240, 80, 40}, {420, 250, 70, 50}, {600, 236, 90, 36}, {40, 240, 70, 60}};
+  const int fields[][4] = {
+      {300, 240, 80, 40}, {420, 250, 70, 50}, {600, 236, 90, 36}, {40, 240, 70, 60}};
   for (const auto& f : fields) {
     img.fill_rect(f[0], f[1], f[2], f[3], leaf_light);
     for (int y = f[1] + 3; y < f[1] + f[3]; y += 5) img.fill_rect(f[0], y, f[2], 1, leaf);
@@ -184,7 +188,8 @@ void ride_sky(Image& img) {
   for (int y = 80; y < 130; ++y)
     for (int x = 0; x < 800; ++x) img.put(x, y, (x + y) % 2 ? sky : sky_light);
   img.fill_rect(0, 130, 800, road_top - 130, sky_light);
-  for (const auto [cx, cy, r] : {std::array{120, 56, 16}, std::array{520, 40, 20}, std::array{690, 76, 12}}) {
+  for (const auto [cx, cy, r] :
+       {std::array{120, 56, 16}, std::array{520, 40, 20}, std::array{690, 76, 12}}) {
     disc(img, cx, cy, r * 2, r * 0.8, cloud);
     disc(img, cx - r, cy + 3, r, r * 0.6, cloud);
     disc(img, cx + r * 0.6, cy - r * 0.4, r, r * 0.8, cloud);
@@ -216,7 +221,8 @@ void ride_road(Image& img) {
   for (int x = 8; x < 800; x += 48) img.fill_rect(x, road_middle - 1, 24, 3, cloud);
   img.fill_rect(0, road_bottom, 800, 4, grey1);
   img.fill_rect(0, road_bottom + 4, 800, 400 - road_bottom - 4, leaf);
-  for (int x = 5; x < 800; x += 23) img.fill_rect(x, road_bottom + 10 + (x % 3) * 5, 3, 2, leaf_light);
+  for (int x = 5; x < 800; x += 23)
+    img.fill_rect(x, road_bottom + 10 + (x % 3) * 5, 3, 2, leaf_light);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "core/bus/bus_stops.h"
 
 #include <cmath>
+#include <iterator>
 
 #include "engine/numbers.h"
 

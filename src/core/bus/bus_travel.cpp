@@ -14,9 +14,9 @@ std::vector<engine::RoomDef> bus_rooms() {
 }
 
 void define_bus(engine::GameDef& def) {
-  add_kinds<busstop_object, busstoptext_object, buscontrol_object, bus_object,
-            busmapcontrol_object, busmapselect_object, busscenecontrol_object, busscene_object,
-            car1, car2, car3, car4>(def.kinds);
+  add_kinds<busstop_object, busstoptext_object, buscontrol_object, bus_object, busmapcontrol_object,
+            busmapselect_object, busscenecontrol_object, busscene_object, car1, car2, car3, car4>(
+      def.kinds);
   define_bus_pictures(def);
   define_bus_sounds(def);
 }

@@ -23,8 +23,8 @@ bool zoo_path_walker::in_room_of(const char* controller) const {
 }
 
 void zoo_path_walker::on_draw(engine::Canvas& c) {
-  const bool off_path = (in_room_of(home_controller) && y > ground_y) ||
-                        (in_room_of(zoo_controller) && y < ground_y);
+  const bool off_path =
+      (in_room_of(home_controller) && y > ground_y) || (in_room_of(zoo_controller) && y < ground_y);
   if (!off_path) draw_self(c);
 }
 

@@ -8,7 +8,9 @@
 
 namespace bus_test {
 
-class busman_object : public engine::Instance { COINVILLE_KIND(busman_object) };
+class busman_object : public engine::Instance {
+  COINVILLE_KIND(busman_object)
+};
 
 inline engine::GameDef& bus_game() {
   static engine::GameDef def = [] {

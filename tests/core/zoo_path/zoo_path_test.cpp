@@ -1,7 +1,8 @@
 // The walks up the path from home06 into the zoo and back down: where the walkers turn,
 // how many steps each leg takes, and the free hero at the end.
-#include "../town_fixture.h"
 #include "core/zoo_path/zoo_path.h"
+
+#include "../town_fixture.h"
 
 namespace town_test {
 namespace {
@@ -58,7 +59,7 @@ TEST_F(ZooPath, UpAtTheGateOfHome06WalksIntoTheZoo) {
   ASSERT_EQ(first<herohomezoo_object>(), walker);  // it came along
   EXPECT_EQ(walker->y, 396);
   EXPECT_FALSE(drew_sprite("herowalkup_sprite"));  // not at the foot of home06
-  EXPECT_EQ(steps_until_hero(), 36);  // up from the bottom of zoo01
+  EXPECT_EQ(steps_until_hero(), 36);               // up from the bottom of zoo01
   EXPECT_EQ(count<herohomezoo_object>(), 0);
   expect_free_hero_at_the_gate("zoo01");
 }
