@@ -1,5 +1,6 @@
 // The bus's sounds: its engine and doors low, noise-based and quiet, so that they never cover
-// the tune; the map's choice a short bright interface chirp.
+// the tune. The map's choices use the game's interface sounds, select1_sound and
+// select2_sound.
 #include "core/bus/bus_art.h"
 
 namespace coinville {
@@ -59,22 +60,12 @@ SoundSpec vehicle_passing() {
   return s;
 }
 
-// A choice taken: two quick notes up a fifth.
-SoundSpec choice_taken() {
-  return {.tones = {{.wave = Wave::square, .freq = 880, .attack = 0.002, .sustain = 0.04,
-                     .decay = 0.02, .duty = 0.25},
-                    {.wave = Wave::square, .start = 0.06, .freq = 1318.5, .attack = 0.002,
-                     .sustain = 0.07, .decay = 0.1, .duty = 0.25}},
-          .volume = 0.35};
-}
-
 }  // namespace
 
 void define_bus_sounds(engine::GameDef& def) {
   def.sounds.define("bus1_sound", bus_arriving);
   def.sounds.define("bus2_sound", bus_leaving);
   def.sounds.define("bus3_sound", vehicle_passing);
-  def.sounds.define("select2_sound", choice_taken);
 }
 
 }  // namespace coinville
