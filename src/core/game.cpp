@@ -4,6 +4,7 @@
 #include "core/art/fonts.h"
 #include "core/art/hero.h"
 #include "core/art/props.h"
+#include "core/bus/bus.h"
 #include "core/clock/clock.h"
 #include "core/door.h"
 #include "core/ending/ending.h"
@@ -16,6 +17,7 @@
 #include "core/talk.h"
 #include "core/title/title.h"
 #include "core/town_melody.h"
+#include "core/zoo_path/zoo_path.h"
 #include "districts/beach/controllers.h"
 #include "districts/carnival/controllers.h"
 #include "districts/city/controllers.h"
@@ -61,6 +63,8 @@ void define_game(engine::GameDef& def) {
   define_zoo(def);
   define_city(def);
   define_dojo(def);
+  define_bus(def);
+  define_zoo_path(def);
   define_room_order(def);
   town_melody::define_sounds(def);
   define_clock(def);
