@@ -45,6 +45,7 @@ class RoomList {
   RoomDef& add(RoomDef room);
   int find(std::string_view name) const;  // -1 when unknown
   const RoomDef& at(int index) const { return *rooms_[size_t(index)]; }
+  RoomDef& at(int index) { return *rooms_[size_t(index)]; }  // while the game is defined
   int size() const { return int(rooms_.size()); }
   const Image& background(int index);  // painted on first use
 
