@@ -3,6 +3,7 @@
 #include "arcade/hall/controllers.h"
 #include "core/art/fonts.h"
 #include "core/art/hero.h"
+#include "core/bed/bed.h"
 #include "core/door.h"
 #include "core/game_state.h"
 #include "core/hero.h"
@@ -10,6 +11,7 @@
 #include "core/room_facts.h"
 #include "core/room_order.h"
 #include "core/talk.h"
+#include "core/touch/touch_layer.h"
 #include "districts/beach/controllers.h"
 #include "districts/carnival/controllers.h"
 #include "districts/city/controllers.h"
@@ -53,6 +55,9 @@ void define_game(engine::GameDef& def) {
   define_city(def);
   define_dojo(def);
   define_room_order(def);
+  // They place their things in rooms defined above.
+  define_bed(def);
+  define_touch_layer(def);
   define_hero_touches(def);  // last: the hero touches things of every subsystem
   def.new_game = new_game;
 }
