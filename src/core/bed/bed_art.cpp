@@ -39,13 +39,18 @@ engine::Image bed_frame() {
   return k.render();
 }
 
-// The blanket from the foot to `reach` (x), its top at `top` over the body, hanging over
-// the rail.
-void blanket(Sketch& k, double reach, double top) {
+// The blanket from the foot to `reach` (x), hanging over the rail. Over a sleeper it takes
+// the shape of his feet, legs and chest, the chest `breath` px higher as he breathes in.
+void blanket(Sketch& k, double reach, double top, bool sleeper, double breath = 0) {
   k.layer();
-  k.polygon({{-67, top + 4}, {-60, top - 1}, {-52, top + 3}, {reach - 12, top}, {reach, top + 2},
-             {reach + 2, 24}, {-67, 24}},
-            material::blue);
+  if (sleeper)
+    k.polygon({{-67, top + 5}, {-63, top + 1}, {-57, top}, {-51, top + 2}, {-30, top + 3},
+               {-8, top + 1 - breath}, {18, top - breath}, {reach - 5, top + 1 - breath},
+               {reach, top + 3}, {reach + 2, 24}, {-67, 24}},
+              material::blue);
+  else
+    k.polygon({{-67, top + 1}, {-65, top}, {reach - 1, top}, {reach + 1, top + 2}, {reach + 1, 24}, {-67, 24}},
+              material::blue);
   k.layer({.shade = false});
   k.rect(-67, 21, reach + 2, 24, material::light_blue);  // the hem along the rail
 }
@@ -59,11 +64,12 @@ engine::SpriteFrames one_frame(engine::Image image) {
 }
 
 engine::SpriteFrames empty_bed() {
+  constexpr double reach = 30, top = mattress_top - 2;
   engine::Image bed = bed_frame();
   Sketch cover = bed_sketch();
-  blanket(cover, 30, mattress_top - 1);
+  blanket(cover, reach, top, false);
   cover.layer();
-  cover.rect(24, mattress_top - 1, 34, 12, material::white_cloth);  // the sheet turned back
+  cover.rect(reach - 9, top, reach + 1, top + 5, material::light_blue);  // turned back
   bed.blit(cover.render(), 0, 0);
   return one_frame(std::move(bed));
 }
@@ -109,8 +115,8 @@ engine::SpriteFrames sleeping_hero() {
     engine::Image& bed = out.frames[size_t(f)];
     bed.blit(head, bed_origin_x + int(head_at.x) - head_x, bed_origin_y + int(head_at.y) - head_y);
     Sketch cover = bed_sketch();
-    blanket(cover, head_at.x - 6, f == 0 ? -3 : -4);
-    if (f == 1) snore(cover, {head_at.x + 10, head_at.y - 22});
+    blanket(cover, head_at.x - 6, -2, true, f);
+    if (f == 1) snore(cover, {head_at.x + 1, head_at.y - 24});
     bed.blit(cover.render(), 0, 0);
   }
   return out;
