@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -47,11 +48,18 @@ class RoomList {
   const RoomDef& at(int index) const { return *rooms_[size_t(index)]; }
   RoomDef& at(int index) { return *rooms_[size_t(index)]; }  // while the game is defined
   int size() const { return int(rooms_.size()); }
-  const Image& background(int index);  // painted on first use
+  // Painted on first use and cached; only the most recently shown few stay painted, so
+  // that a long game through many rooms keeps its memory small.
+  const Image& background(int index);
+  static constexpr int painted_backgrounds = 12;
 
  private:
+  void drop_unseen_background();
+
   std::vector<std::unique_ptr<RoomDef>> rooms_;
   std::vector<std::unique_ptr<Image>> backgrounds_;
+  std::vector<uint64_t> last_shown_;  // per room, for dropping the longest unseen
+  uint64_t shows_ = 0;
   std::unordered_map<std::string, int> by_name_;
 };
 

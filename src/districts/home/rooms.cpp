@@ -1,3 +1,4 @@
+#include "core/clock/clock.h"
 #include "core/kinds.h"
 #include "core/town_rooms.h"
 #include "districts/home/controllers.h"
@@ -65,6 +66,7 @@ void define_home(engine::GameDef& def) {
 std::vector<engine::RoomDef> home_rooms() {
   std::vector<engine::RoomDef> rooms = street_rooms(street, Scenery::home);
   rooms.push_back(indoor_room(house, Interior::house));
+  place_clock(rooms.back());  // the hero's wall clock, above the door
   rooms.push_back(indoor_room(diner, Interior::diner));
   return rooms;
 }
