@@ -406,6 +406,25 @@ Skeleton pose_skeleton(const Body& b, Pose pose, Facing facing, int frame) {
       break;
     case Pose::climb:
       return climb(b, frame);
+    case Pose::carry_basket: {
+      s = front_walk(b, frame, View::front);
+      stand_on(b, s, ground);
+      for (int i = 0; i < 2; ++i) {
+        const double sd = i == 0 ? -1 : 1;
+        const Point shoulder = front_shoulder(b, s, i);
+        s.arm[i] = reach(shoulder, {sd * basket_grip_x, basket_grip_y}, b.upper_arm, b.forearm,
+                         shoulder + Point{sd * 9, 12});
+      }
+      return s;
+    }
+    case Pose::toss: {
+      Side a = standing();
+      a.lean = frame == 0 ? -4 : 6;
+      a.arm[1] = frame == 0 ? -40 : 100, a.elbow[1] = frame == 0 ? 10 : -15;
+      a.thigh[1] = 12, a.knee[1] = 4;  // the near foot steps forward into the throw
+      s = side(b, a);
+      break;
+    }
     case Pose::slide: {
       Side a;
       a.lean = -35;

@@ -1,7 +1,9 @@
 #include "core/clock/clock.h"
 #include "core/kinds.h"
 #include "core/town_rooms.h"
+#include "districts/home/apple_catching/apple_catching.h"
 #include "districts/home/controllers.h"
+#include "districts/home/wishing_well/wishing_well.h"
 
 namespace coinville {
 
@@ -54,17 +56,22 @@ const RoomFacts diner = {
 
 void define_home(engine::GameDef& def) {
   add_kinds<home01control_object, home02control_object, home03control_object,
-            home04control_object, home05control_object, home06control_object,
-            home07control_object, home08control_object, home09control_object,
+            home05control_object, home06control_object, home08control_object, home09control_object,
             home10control_object, home11control_object, housecontrol_object,
             dinercontrol_object, home12marker_object>(def.kinds);
   add_room_facts(street);
   add_room_facts(house);
   add_room_facts(diner);
+  define_apple_catching(def);
+  define_wishing_well(def);
 }
 
 std::vector<engine::RoomDef> home_rooms() {
   std::vector<engine::RoomDef> rooms = street_rooms(street, Scenery::home);
+  for (engine::RoomDef& room : rooms) {
+    if (room.name == "home04") lay_out_home04(room);
+    if (room.name == "home07") lay_out_home07(room);
+  }
   rooms.push_back(indoor_room(house, Interior::house));
   place_clock(rooms.back());  // the hero's wall clock, above the door
   rooms.push_back(indoor_room(diner, Interior::diner));
