@@ -99,15 +99,12 @@ TEST_F(Doors, OtherKeysAndPlacesDoNothing) {
 
 TEST_F(Doors, HouseDoorStaysShutWhileTheHeroStandsAtAThing) {
   stand_at_door("house");
-  // The bed, moved in front of the door, tells the game state that the hero stands at it.
-  engine::Instance* bed = world.first(world.def().kinds.find("bed_object"));
-  ASSERT_NE(bed, nullptr);
-  bed->x = 400;
+  hero()->x = 360;  // on the door zone and at the television beside it
   press(Key::down);
   steps();
   EXPECT_EQ(room(), "house");
   EXPECT_EQ(state().interactitem, 1);
-  bed->x = 600;
+  hero()->x = 400;
   press(Key::down);
   EXPECT_EQ(room(), "home01");
 }

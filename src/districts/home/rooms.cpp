@@ -2,8 +2,14 @@
 #include "core/kinds.h"
 #include "core/town_rooms.h"
 #include "districts/home/apple_catching/apple_catching.h"
+#include "districts/home/art.h"
 #include "districts/home/controllers.h"
+#include "districts/home/passers_by.h"
+#include "districts/home/pigeon.h"
+#include "districts/home/river_fish.h"
+#include "districts/home/television.h"
 #include "districts/home/wishing_well/wishing_well.h"
+#include "districts/home/zoo_gate.h"
 
 namespace coinville {
 
@@ -55,10 +61,17 @@ const RoomFacts diner = {
 }  // namespace
 
 void define_home(engine::GameDef& def) {
-  add_kinds<home01control_object, home02control_object, home03control_object,
-            home05control_object, home06control_object, home08control_object, home09control_object,
-            home10control_object, home11control_object, housecontrol_object,
-            dinercontrol_object, home12marker_object>(def.kinds);
+  add_kinds<home01control_object, home03control_object, home09control_object,
+            home11control_object, housecontrol_object, dinercontrol_object,
+            home12marker_object>(def.kinds);
+  define_pigeon(def);
+  define_passers_by(def);
+  define_zoo_gate(def);
+  define_river_fish(def);
+  define_television(def);
+  home_art::define_passer_pictures(def);
+  home_art::define_animal_pictures(def);
+  home_art::define_television_pictures(def);
   add_room_facts(street);
   add_room_facts(house);
   add_room_facts(diner);
@@ -67,13 +80,18 @@ void define_home(engine::GameDef& def) {
 }
 
 std::vector<engine::RoomDef> home_rooms() {
-  std::vector<engine::RoomDef> rooms = street_rooms(street, Scenery::home);
-  for (engine::RoomDef& room : rooms) {
-    if (room.name == "home04") lay_out_home04(room);
-    if (room.name == "home07") lay_out_home07(room);
+  std::vector<engine::RoomDef> rooms;
+  for (const RoomFacts& f : street) {
+    std::vector<double> doors;
+    for (const Door& d : f.doors) doors.push_back(d.x);
+    rooms.push_back(town_room(f, home_art::street_backdrop(f.room, doors)));
+    if (f.room == "home04") lay_out_home04(rooms.back());
+    if (f.room == "home07") lay_out_home07(rooms.back());
   }
-  rooms.push_back(indoor_room(house, Interior::house));
-  place_clock(rooms.back());  // the hero's wall clock, above the door
+  engine::RoomDef house_room = indoor_room(house, Interior::house);
+  place_clock(house_room);  // the hero's wall clock, above the door
+  house_room.place<television_object>(television_object::screen_x, television_object::screen_y);
+  rooms.push_back(std::move(house_room));
   rooms.push_back(indoor_room(diner, Interior::diner));
   return rooms;
 }
