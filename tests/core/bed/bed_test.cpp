@@ -18,39 +18,9 @@ using coinville::bed_object;
 using coinville::saveloadcontrol_object;
 using engine::Key;
 
-// What the house's television gives the bed, where the game has no television yet.
-class television_standin : public engine::Instance {
-  COINVILLE_KIND(television_object)
-  void on_create() override { set_sprite("tvtest_sprite"); }
-};
-class herotelevision_standin : public engine::Instance {
-  COINVILLE_KIND(herotelevision_object)
-};
-
-engine::GameDef& bed_game() {
-  static engine::GameDef def = [] {
-    engine::GameDef d;
-    coinville::define_game(d);
-    add_missing_pictures(d);
-    if (d.kinds.find("television_object") == engine::no_kind) d.kinds.add<television_standin>();
-    if (d.kinds.find("herotelevision_object") == engine::no_kind) d.kinds.add<herotelevision_standin>();
-    d.sprites.define("tvtest_sprite", [] {
-      engine::SpriteFrames f;
-      f.frames.emplace_back(40, 80, engine::white);
-      f.origin_x = 20;
-      f.origin_y = 40;
-      return f;
-    });
-    return d;
-  }();
-  return def;
-}
-
 // The game in the house, its save slot in a folder of the test's own.
 class Bed : public Town {
  protected:
-  Bed() : Town(bed_game()) {}
-
   void SetUp() override {
     std::string pattern = (fs::temp_directory_path() / "coinville-bed-XXXXXX").string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
@@ -157,18 +127,19 @@ TEST_F(Bed, SleepsInTurnsOfHundredStepsFromFrameZeroEachTime) {
 }
 
 TEST_F(Bed, TheTelevisionKeepsThePromptAndItsWatcherIsNotShownAsleep) {
-  create("television_object", 300, 256);
-  hero()->x = 300;
-  state().interactitem = 1;
-  steps();
+  hero()->x = 360;  // at the television beside the door
+  steps(2);
   EXPECT_EQ(state().interactitem, 1);
   hero()->x = 450;
   steps();
   EXPECT_EQ(state().interactitem, 0);
 
-  hero()->destroy();
-  create("herotelevision_object", 300, 256);
+  hero()->x = 360;
+  press(Key::fire);  // he sits down before the set
+  ASSERT_EQ(count<coinville::hero_object>(), 0);
+  ASSERT_EQ(world.count(world.def().kinds.find("herotelevision_object")), 1);
   steps(150);
+  EXPECT_EQ(count<coinville::hero_object>(), 0);  // still watching
   EXPECT_TRUE(bed().shows("bed1_sprite"));
   EXPECT_EQ(bed().bedmove, 0);
 }
