@@ -10,6 +10,7 @@
 #include "districts/city/controllers.h"
 #include "districts/city_challenges/controllers.h"
 #include "districts/home/controllers.h"
+#include "districts/home/log_river/log_river.h"
 #include "districts/park/controllers.h"
 #include "districts/zoo/controllers.h"
 
@@ -48,6 +49,8 @@ void define_room_order(engine::GameDef& def) {
     auto room = std::find_if(rooms.begin(), rooms.end(), [&](auto& r) { return r.name == name; });
     if (room != rooms.end()) def.rooms.add(std::move(*room));
   }
+  // The log river below home11, entered by name.
+  def.rooms.add(log_room());
 }
 
 }  // namespace coinville

@@ -17,7 +17,6 @@ class home07control_object : public room_controller { COINVILLE_KIND(home07contr
 class home08control_object : public room_controller { COINVILLE_KIND(home08control_object) };
 class home09control_object : public room_controller { COINVILLE_KIND(home09control_object) };
 class home10control_object : public room_controller { COINVILLE_KIND(home10control_object) };
-class home11control_object : public room_controller { COINVILLE_KIND(home11control_object) };
 class housecontrol_object : public room_controller { COINVILLE_KIND(housecontrol_object) };
 class dinercontrol_object : public room_controller { COINVILLE_KIND(dinercontrol_object) };
 

@@ -1,6 +1,8 @@
 #include "core/kinds.h"
 #include "core/town_rooms.h"
 #include "districts/home/controllers.h"
+#include "districts/home/log_river/home11.h"
+#include "districts/home/log_river/log_river.h"
 
 namespace coinville {
 
@@ -55,15 +57,18 @@ void define_home(engine::GameDef& def) {
   add_kinds<home01control_object, home02control_object, home03control_object,
             home04control_object, home05control_object, home06control_object,
             home07control_object, home08control_object, home09control_object,
-            home10control_object, home11control_object, housecontrol_object,
+            home10control_object, housecontrol_object,
             dinercontrol_object, home12marker_object>(def.kinds);
   add_room_facts(street);
   add_room_facts(house);
   add_room_facts(diner);
+  define_log_river(def);
 }
 
 std::vector<engine::RoomDef> home_rooms() {
   std::vector<engine::RoomDef> rooms = street_rooms(street, Scenery::home);
+  for (engine::RoomDef& room : rooms)
+    if (room.name == "home11") dress_home11(room);
   rooms.push_back(indoor_room(house, Interior::house));
   rooms.push_back(indoor_room(diner, Interior::diner));
   return rooms;
