@@ -109,24 +109,23 @@ engine::SpritePainter log_picture(log_size size) {
 // ---------------------------------------------------------------- ripples
 
 constexpr int ripple_frames = 11;  // frame 10 is the resting ripple
-constexpr int ripple_w = 26, ripple_h = 8;
+constexpr int ripple_w = 40, ripple_h = 12;
 
 // A ring spreading over the water and fading: bright first, then turquoise, then broken;
 // at rest a short light dash.
 Image ripple_frame(int frame) {
   Image img(ripple_w, ripple_h);
-  const int cx = ripple_w / 2, top = 2;
+  const int cx = ripple_w / 2, cy = ripple_h / 2;
   if (frame == ripple_frames - 1) {
-    img.fill_rect(cx - 2, top + 2, 4, 1, sky_light);
+    img.fill_rect(cx - 3, cy, 6, 1, sky_light);
     return img;
   }
-  const double rx = 2 + 1.1 * frame, ry = 1 + 0.3 * frame;
-  const engine::Color c = frame < 4 ? cloud : sky_light;
-  for (int x = -int(rx); x <= int(rx); ++x) {
-    if (frame >= 8 && x % 2 != 0) continue;
-    const double t = x / rx;
-    const int y = top + int(std::lround(ry * std::sqrt(std::max(0.0, 1 - t * t))));
-    img.put(cx + x, y, c);
+  const double rx = 3 + 1.6 * frame, ry = 1 + 0.45 * frame;
+  const engine::Color c = frame < 3 ? cloud : sky_light;
+  for (int step = 0; step < 64; ++step) {
+    if (frame >= 7 && step % 4 >= 2) continue;  // a fading ring breaks up
+    const double a = step * 6.283185307179586 / 64;
+    img.put(cx + int(std::lround(rx * std::cos(a))), cy + int(std::lround(ry * std::sin(a))), c);
   }
   return img;
 }
@@ -148,11 +147,11 @@ const Shades drop_water{cloud, sky_light, sky};
 // side it flies to.
 engine::SpritePainter drop_picture(double lean) {
   return [lean] {
-    return sketched_frames(2, 10, 12, 5, 6, [lean](art::Sketch& k, int f) {
+    return sketched_frames(2, 14, 16, 7, 8, [lean](art::Sketch& k, int f) {
       k.layer(water_style);
-      const double way = f == 0 ? -1 : 1;
-      k.ellipse(0, way * -1, 2.5, 2.5, drop_water);
-      k.polygon({{-2.2, way * -1}, {2.2, way * -1}, {lean * way * -1, way * 4}}, drop_water);
+      const double way = f == 0 ? -1 : 1;  // where the point is: up while rising
+      k.ellipse(0, -way * 1.5, 3.5, 3.5, drop_water);
+      k.polygon({{-3.2, -way * 1.5}, {3.2, -way * 1.5}, {lean * way, way * 6}}, drop_water);
     });
   };
 }

@@ -31,17 +31,7 @@ FigureLook boy_look() {
 }
 
 Image boy_frame(Pose pose, Facing facing, int frame) {
-  art::Sketch k(art::figure_width, art::figure_height, art::figure_origin_x, art::figure_origin_y);
-  art::draw_figure(k, boy_look(), pose, facing, frame);
-  return k.render();
-}
-
-SpriteFrames in_figure_frame(std::vector<Image> frames) {
-  SpriteFrames out;
-  out.frames = std::move(frames);
-  out.origin_x = art::figure_origin_x;
-  out.origin_y = art::figure_origin_y;
-  return out;
+  return figure_frame(boy_look(), pose, facing, frame);
 }
 
 engine::SpritePainter boy(Pose pose, Facing facing) {
@@ -50,13 +40,13 @@ engine::SpritePainter boy(Pose pose, Facing facing) {
 
 // Looking after his boat down the river, now and then calling after it.
 SpriteFrames waiting_picture() {
-  return in_figure_frame({boy_frame(Pose::stand, Facing::left, 0), boy_frame(Pose::talk, Facing::left, 0),
+  return tall_picture({boy_frame(Pose::stand, Facing::left, 0), boy_frame(Pose::talk, Facing::left, 0),
                           boy_frame(Pose::talk, Facing::left, 1)});
 }
 
 // Reaching out for his boat, then holding it.
 SpriteFrames taking_picture() {
-  return in_figure_frame({boy_frame(Pose::talk, Facing::right, 0),
+  return tall_picture({boy_frame(Pose::talk, Facing::right, 0),
                           figure_with_boat(boy_look(), Pose::stand, Facing::right, 0, boat_hold::both_hands)});
 }
 
@@ -94,7 +84,7 @@ engine::SpritePainter crawler(bool to_left) {
 
 constexpr int far_bank_top = 226, river_top = 232, wall_top = 282, pavement_top = 296;
 constexpr int bend_right = 236;    // the river turns towards the viewer left of this
-constexpr int steps_left = 380, steps_right = 420;  // the steps down to the river bank
+constexpr int steps_left = 380, steps_right = 420;  // the steps down to the river
 
 // The river behind the street: the far bank under the houses, the water with the light
 // on it, and the stone wall along the pavement.
@@ -115,16 +105,25 @@ void river_behind(Image& img) {
 // behind a stone edge: the street ends here.
 void river_bend(Image& img) {
   img.fill_rect(0, wall_top, bend_right, 400 - wall_top, sky);
-  for (int y = wall_top + 5; y < 400; y += 9)
-    for (int x = (y * 7) % 30; x < bend_right - 12; x += 30) img.fill_rect(x, y, 3, 8, sky_light);
+  for (int y = wall_top + 5; y < 400; y += 8)
+    for (int x = (y * 13) % 40; x < bend_right - 14; x += 40) img.fill_rect(x, y, 12 + (x + y) % 7, 1, sky_light);
   img.fill_rect(bend_right, wall_top, 10, 400 - wall_top, grey2);
   img.fill_rect(bend_right, wall_top, 3, 400 - wall_top, grey1);
   img.fill_rect(bend_right - 2, wall_top, 2, 400 - wall_top, dusk);
 }
 
-// Steps from the pavement down the embankment, where the hero goes down to the river.
-void steps_down(Image& img) {
-  for (int y = pavement_top + 24, i = 0; y < 400; y += 10, ++i) {
+// Below the pavement a grassy embankment goes down to the river's near side, with steps
+// where the hero goes down.
+void embankment(Image& img) {
+  const int left = bend_right + 10;
+  img.fill_rect(left, pavement_top + 24, 800 - left, 400 - pavement_top - 24, leaf);
+  img.fill_rect(left, pavement_top + 24, 800 - left, 2, leaf_dark);
+  for (int y = pavement_top + 30; y < 400; y += 9)
+    for (int x = left + (y * 11) % 23; x < 800; x += 23) {
+      img.put(x, y, leaf_light);
+      img.put(x + 1, y - 1, leaf_light);
+    }
+  for (int y = pavement_top + 24; y < 400; y += 10) {
     img.fill_rect(steps_left, y, steps_right - steps_left, 10, grey1);
     img.fill_rect(steps_left, y + 8, steps_right - steps_left, 2, grey2);
     img.fill_rect(steps_right - 3, y, 3, 10, grey2);
@@ -139,7 +138,7 @@ engine::BackgroundPainter home11_backdrop() {
     street(img);
     river_behind(img);
     river_bend(img);
-    steps_down(img);
+    embankment(img);
   };
 }
 

@@ -14,40 +14,24 @@ using engine::SoundSpec;
 using engine::SpriteFrames;
 using engine::Wave;
 
-struct posed {
-  Pose pose;
-  int frame;
-};
-
-engine::Image figure_frame(posed p, double lift = 0) {
-  art::Sketch k(art::figure_width, art::figure_height, art::figure_origin_x, art::figure_origin_y);
-  art::draw_figure(k, art::hero_look(), p.pose, Facing::down, p.frame, lift);
-  return k.render();
-}
-
-SpriteFrames in_figure_frame(std::vector<engine::Image> frames) {
-  SpriteFrames out;
-  out.frames = std::move(frames);
-  out.origin_x = art::figure_origin_x;
-  out.origin_y = art::figure_origin_y;
-  return out;
+engine::Image hero_frame(Pose pose, int frame, double lift = 0) {
+  return figure_frame(art::hero_look(), pose, Facing::down, frame, lift);
 }
 
 // Ready, springing, and in the air with his arms up (the frame the jump shows).
 SpriteFrames jump_picture() {
-  return in_figure_frame({figure_frame({Pose::stand, 0}), figure_frame({Pose::cheer, 1}),
-                          figure_frame({Pose::cheer, 0}, 2)});
+  return tall_picture({hero_frame(Pose::stand, 0), hero_frame(Pose::cheer, 1), hero_frame(Pose::cheer, 0, 2)});
 }
 
 // Up to his chest in the water, waving his arms, a ring of water round him.
 constexpr double sunk_by = 16, waterline = 10;  // below the origin, after sinking
 
 engine::Image in_water(int frame) {
-  engine::Image img = figure_frame({Pose::cheer, frame}, -sunk_by);
-  const int cut = art::figure_origin_y + int(waterline);
+  engine::Image img = hero_frame(Pose::cheer, frame, -sunk_by);
+  const int cut = tall_origin_y + int(waterline);
   for (int y = cut; y < img.height(); ++y)
     for (int x = 0; x < img.width(); ++x) img.at(x, y) = engine::transparent;
-  art::Sketch ring(art::figure_width, art::figure_height, art::figure_origin_x, art::figure_origin_y);
+  art::Sketch ring(art::figure_width, tall_frame_height, art::figure_origin_x, tall_origin_y);
   ring.layer({.outline_color = palette::dusk});
   const double spread = frame == 0 ? 0 : 1.5;
   ring.ellipse(0, waterline, 15 + spread, 4.5, {palette::cloud, palette::sky_light, palette::sky});
@@ -58,12 +42,12 @@ engine::Image in_water(int frame) {
   return img;
 }
 
-SpriteFrames water_picture() { return in_figure_frame({in_water(0), in_water(1)}); }
+SpriteFrames water_picture() { return tall_picture({in_water(0), in_water(1)}); }
 
 // Picking the boat up from the log and lifting it over his head (the frame he rests on).
 SpriteFrames boat_get_picture() {
   const art::FigureLook hero = art::hero_look();
-  return in_figure_frame({figure_with_boat(hero, Pose::stand, Facing::down, 0, boat_hold::both_hands),
+  return tall_picture({figure_with_boat(hero, Pose::stand, Facing::down, 0, boat_hold::both_hands),
                           figure_with_boat(hero, Pose::cheer, Facing::down, 1, boat_hold::both_hands),
                           figure_with_boat(hero, Pose::cheer, Facing::down, 0, boat_hold::both_hands)});
 }
