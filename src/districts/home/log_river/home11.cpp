@@ -57,8 +57,9 @@ void home11control_object::on_timer(int n) {
   switch (n) {
     case left_caterpillar_timer: create<caterpillarleft_object>(850, 272); return;
     case right_caterpillar_timer: create<caterpillarright_object>(400, 272); return;
-    case turn_timer:
-      if (boyboat_object* boy = the_boy(*this)) boy->show("boyboatright_sprite");
+    case turn_timer:  // unless a quick "NO" has sent him off already
+      if (boyboat_object* boy = the_boy(*this); boy && boy->shows("boyboatturn_sprite"))
+        boy->show("boyboatright_sprite");
       return;
     default: return;
   }
