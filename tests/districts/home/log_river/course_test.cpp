@@ -158,13 +158,13 @@ TEST_F(Course, NothingScrollsUntilTheHeroJumpsAndThenEverythingMovesOneRowPerJum
 TEST_F(Course, LogsAndTheBankGoOnceWellAboveTheRoomButTheRipplesStay) {
   ready_on_river();
   engine::Instance* high_log = create("logsmallslow_object", 700, -96);
-  engine::Instance* ripple = create("logwater_object", 100, -396);
+  const engine::InstanceId high_log_id = high_log->id();
+  const engine::InstanceId ripple = create("logwater_object", 100, -396)->id();
   press(Key::down);
   EXPECT_EQ(high_log->y, -100);
-  EXPECT_TRUE(high_log->alive());
   steps();
-  EXPECT_FALSE(high_log->alive());
-  EXPECT_TRUE(ripple->alive());
+  EXPECT_FALSE(alive(high_log_id));
+  EXPECT_TRUE(alive(ripple));
   steps(landing_steps - 2);
   log_on_line(next_line)->x = river_hero()->x;
   steps();
@@ -172,7 +172,7 @@ TEST_F(Course, LogsAndTheBankGoOnceWellAboveTheRoomButTheRipplesStay) {
   EXPECT_EQ(count<loggrass_object>(), 1);
   jump_onto_next_log();  // the bank passes y -100 in this jump
   EXPECT_EQ(count<loggrass_object>(), 0);
-  EXPECT_TRUE(ripple->alive());
+  EXPECT_TRUE(alive(ripple));
 }
 
 TEST_F(Course, ARippleRestsOnItsLastFrameAndPlaysAgainElsewhereOnItsLine) {
@@ -201,19 +201,20 @@ TEST_F(Course, ARippleRestsOnItsLastFrameAndPlaysAgainElsewhereOnItsLine) {
 TEST_F(Course, ADropRisesFirstAndGoesOnlyOnceItFallsBackBelow140) {
   open("home02");
   engine::Instance* drop = create("logdropright_object", 300, 150);
+  const engine::InstanceId id = drop->id();
   EXPECT_EQ(drop->frame, 0);
   steps();
   EXPECT_LT(drop->y, 150);
   EXPECT_EQ(drop->x, 302);
   int lived = 1;
   double last_y = drop->y, last_frame = drop->frame;
-  while (drop->alive() && lived < 100) {
+  while (alive(id) && lived < 100) {
     last_y = drop->y;
     last_frame = drop->frame;
     steps();
     ++lived;
   }
-  EXPECT_FALSE(drop->alive());
+  EXPECT_FALSE(alive(id));
   EXPECT_GT(lived, 16);  // its timer showed the falling drop first
   EXPECT_EQ(last_frame, 1);
   EXPECT_GT(last_y, 140);

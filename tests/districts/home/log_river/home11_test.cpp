@@ -191,8 +191,9 @@ TEST_F(Home11, OneCaterpillarAtATimeCrawlsToTheMiddleAndBack) {
   EXPECT_EQ(crawler->y, 272);
   steps(20);  // one turn of its picture at 0.1 frames per step
   EXPECT_EQ(crawler->x, 842);
+  const engine::InstanceId id = crawler->id();
   int guard = 0;
-  while (crawler->alive() && ++guard < 2000) steps();
+  while (alive(id) && ++guard < 2000) steps();
   EXPECT_GE(host().timer[1], 499);
   EXPECT_LE(host().timer[1], 999);
   EXPECT_EQ(count<caterpillarright_object>(), 0);

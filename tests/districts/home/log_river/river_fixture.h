@@ -36,6 +36,8 @@ class River : public town_test::Town {
   }
 
   loghero_object* river_hero() { return first<loghero_object>(); }
+  // Whether an instance still lives (by id: a removed one is freed at the end of its step).
+  bool alive(engine::InstanceId id) { return world.find(id) != nullptr; }
 
   // The log whose line is at y (rows are 100 px apart), or null.
   river_log* log_on_line(double line) {
