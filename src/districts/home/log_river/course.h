@@ -23,7 +23,7 @@ void scroll_with_course(engine::Instance& piece);
 
 // ---------------------------------------------------------------- the logs
 
-// The seven log kinds, as the river gives them. `logtype` 1 to 6 is the number a row draws;
+// The seven log kinds: picture, sideways speed and turning points. `logtype` 1 to 6 is what a row draws;
 // the still log of the goal row has none (0), no speed and never turns.
 struct log_kind {
   std::string_view object;

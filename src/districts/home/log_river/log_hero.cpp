@@ -19,6 +19,7 @@ constexpr double jump_gravity = 0.38;  // px per step per step down
 // when the course has moved one row; without footing he drops in 3 steps after the test.
 constexpr double takeoff_steps = 4, glide_steps = 17, landing_steps = 4, sinking_steps = 3;
 
+constexpr double shadow_below = 40;  // where his feet come down, below his standing place
 constexpr double water_animation = 0.1, boat_get_animation = 0.25, boat_animation = 0.1;
 
 struct drop_place {
@@ -110,6 +111,16 @@ void loghero_object::on_animation_end() {
   if (!shows("heroboatget_sprite")) return;
   frame = holding_frame;
   image_speed = 0;
+}
+
+// The shadow falls where he is to come down, on the water or on the log drifting there, so
+// that the height of the jump shows.
+void loghero_object::on_draw(engine::Canvas& c) {
+  if (jumping()) {
+    engine::SpriteBank& pictures = world().def().sprites;
+    c.sprite(pictures.get(pictures.find("logheroshadow_sprite")), 0, x, river_stand_y + shadow_below);
+  }
+  draw_self(c);
 }
 
 void loghero_object::fall_in() {

@@ -44,6 +44,7 @@ class loghero_object : public engine::Instance {
   void on_key_pressed(engine::Key k) override;
   void on_timer(int n) override;
   void on_animation_end() override;
+  void on_draw(engine::Canvas& c) override;  // in the air, his shadow under him
 
   bool standing() const;
   bool jumping() const;

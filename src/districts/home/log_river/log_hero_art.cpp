@@ -61,6 +61,22 @@ SpriteFrames feet_shape() {
   return out;
 }
 
+// A shadow on the water under the jumping hero: a dithered oval of deep blue.
+SpriteFrames shadow_picture() {
+  constexpr int w = 26, h = 8;
+  engine::Image img(w, h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const double dx = (x + 0.5 - w / 2.0) / (w / 2.0), dy = (y + 0.5 - h / 2.0) / (h / 2.0);
+      if (dx * dx + dy * dy <= 1 && (x + y) % 2 == 0) img.at(x, y) = palette::night;
+    }
+  SpriteFrames out;
+  out.frames.push_back(std::move(img));
+  out.origin_x = w / 2;
+  out.origin_y = h / 2;
+  return out;
+}
+
 // A springy hop: a quick rise, with a light tick at its top.
 SoundSpec jump_sound() {
   return {.tones = {{.wave = Wave::triangle, .freq = 392, .freq_end = 784, .attack = 0.004,
@@ -93,6 +109,7 @@ void define_log_hero_art(engine::GameDef& def) {
     return pose_with_boat(hero, Pose::carry_tray, Facing::left, boat_hold::raised_hand);
   });
   def.sprites.define("loghero_feet_sprite", feet_shape);
+  def.sprites.define("logheroshadow_sprite", shadow_picture);
   def.sounds.define("jump_sound", jump_sound);
   def.sounds.define("splash_sound", splash_sound);
 }
