@@ -1,6 +1,6 @@
 // home11's pictures: the toy-boat boy by the town's figure painter, the caterpillars on the
 // river wall, and the room itself, where the street ends at the river.
-#include "core/art/backdrops.h"
+#include "districts/home/art.h"
 #include "core/frame_art.h"
 #include "districts/home/log_river/art.h"
 
@@ -52,11 +52,12 @@ SpriteFrames taking_picture() {
 
 // ---------------------------------------------------------------- caterpillars
 
-constexpr int crawler_w = 24, crawler_h = 10, crawler_origin_x = 12, crawler_origin_y = 0;
+constexpr int crawler_w = 24, crawler_h = 10, crawler_origin_x = 12, crawler_origin_y = -6;
 constexpr int segments = 5;
 
 // Stretched out (frame 0) and humped (frame 1), the head in front (to the right; the left
-// one is its mirror image). Its lowest row lies 9 px below its position, on the wall's top.
+// one is its mirror image). Its lowest row lies 15 px below its position, on the top of the
+// embankment's edge.
 void paint_crawler(art::Sketch& k, int frame, bool to_left) {
   k.set_mirrored(to_left);
   static constexpr double hump[segments] = {0, 2, 3.5, 2, 0};
@@ -82,48 +83,34 @@ engine::SpritePainter crawler(bool to_left) {
 
 // ---------------------------------------------------------------- the room
 
-constexpr int far_bank_top = 226, river_top = 232, wall_top = 282, pavement_top = 296;
-constexpr int bend_right = 236;    // the river turns towards the viewer left of this
-constexpr int steps_left = 380, steps_right = 420;  // the steps down to the river
+// The street's riverside goes on from home10 (the trees on the far bank, the water behind
+// the railing); here, at the left end of the street, the river turns towards the viewer
+// where the street would go on, and below the pavement a grassy bank with steps leads down
+// to it, where the road comes to its end.
+constexpr int river_top = 236, pavement_top = 296, pavement_bottom = 320;
+constexpr int bend_right = 236, corner_right = 250;  // the water, and the stone corner
+constexpr int steps_left = 380, steps_right = 420;   // where the hero goes down to the river
+constexpr int road_end = 560;
 
-// The river behind the street: the far bank under the houses, the water with the light
-// on it, and the stone wall along the pavement.
-void river_behind(Image& img) {
-  img.fill_rect(0, far_bank_top, 800, river_top - far_bank_top, leaf);
-  img.fill_rect(0, far_bank_top, 800, 1, leaf_light);
-  img.fill_rect(0, river_top, 800, wall_top - river_top, sky);
-  img.fill_rect(0, river_top, 800, 2, dusk);
-  for (int y = river_top + 6; y < wall_top - 3; y += 7)
-    for (int x = (y * 13) % 50; x < 800; x += 50) img.fill_rect(x, y, 10 + (x + y) % 9, 1, sky_light);
-  img.fill_rect(0, wall_top, 800, pavement_top - wall_top, grey2);
-  img.fill_rect(0, wall_top, 800, 2, grey1);
-  for (int y = wall_top + 6; y < pavement_top; y += 6) img.fill_rect(0, y, 800, 1, grey3);
-  for (int x = 0; x < 800; x += 20) img.fill_rect(x + (x / 20 % 2) * 10, wall_top + 2, 1, 12, grey3);
-}
-
-// At the left end the river turns towards the viewer through where the street would go on,
-// behind a stone edge: the street ends here.
 void river_bend(Image& img) {
-  img.fill_rect(0, wall_top, bend_right, 400 - wall_top, sky);
-  for (int y = wall_top + 5; y < 400; y += 8)
-    for (int x = (y * 13) % 40; x < bend_right - 14; x += 40) img.fill_rect(x, y, 12 + (x + y) % 7, 1, sky_light);
-  img.fill_rect(bend_right, wall_top, 10, 400 - wall_top, grey2);
-  img.fill_rect(bend_right, wall_top, 3, 400 - wall_top, grey1);
-  img.fill_rect(bend_right - 2, wall_top, 2, 400 - wall_top, dusk);
+  img.fill_rect(0, river_top, bend_right, 400 - river_top, sky);
+  for (int y = river_top + 4; y < 400; y += 6)
+    for (int x = (y * 13) % 37; x < bend_right - 14; x += 37) img.fill_rect(x, y, 8 + (x + y) % 7, 1, (y / 6) % 2 ? sky_light : dusk);
+  img.fill_rect(bend_right, 252, corner_right - bend_right, 400 - 252, grey2);  // the corner
+  img.fill_rect(bend_right, 252, corner_right - bend_right, 2, grey1);
+  img.fill_rect(bend_right, 252, 2, 400 - 252, grey1);
+  img.fill_rect(corner_right - 2, 254, 2, 400 - 254, grey3);
 }
 
-// Below the pavement a grassy embankment goes down to the river's near side, with steps
-// where the hero goes down.
-void embankment(Image& img) {
-  const int left = bend_right + 10;
-  img.fill_rect(left, pavement_top + 24, 800 - left, 400 - pavement_top - 24, leaf);
-  img.fill_rect(left, pavement_top + 24, 800 - left, 2, leaf_dark);
-  for (int y = pavement_top + 30; y < 400; y += 9)
-    for (int x = left + (y * 11) % 23; x < 800; x += 23) {
+void bank_and_steps(Image& img) {
+  img.fill_rect(corner_right, pavement_bottom, road_end - corner_right, 400 - pavement_bottom, leaf);
+  for (int y = pavement_bottom + 6; y < 400; y += 9)
+    for (int x = corner_right + (y * 11) % 23; x < road_end - 2; x += 23) {
       img.put(x, y, leaf_light);
       img.put(x + 1, y - 1, leaf_light);
     }
-  for (int y = pavement_top + 24; y < 400; y += 10) {
+  img.fill_rect(road_end - 4, pavement_bottom, 4, 400 - pavement_bottom, grey1);  // the kerb
+  for (int y = pavement_bottom; y < 400; y += 10) {
     img.fill_rect(steps_left, y, steps_right - steps_left, 10, grey1);
     img.fill_rect(steps_left, y + 8, steps_right - steps_left, 2, grey2);
     img.fill_rect(steps_right - 3, y, 3, 10, grey2);
@@ -133,12 +120,11 @@ void embankment(Image& img) {
 }  // namespace
 
 engine::BackgroundPainter home11_backdrop() {
-  const engine::BackgroundPainter street = street_backdrop(Scenery::home, 11, {});
+  const engine::BackgroundPainter street = home_art::street_backdrop("home11", {});
   return [street](Image& img) {
     street(img);
-    river_behind(img);
     river_bend(img);
-    embankment(img);
+    bank_and_steps(img);
   };
 }
 
