@@ -97,6 +97,7 @@ TEST_F(Home11, AYesSendsTheHeroToTheRiverAndTheDriftingBoatIsGoneForGood) {
     hero()->x = from_x;
     press(Key::fire);
     EXPECT_EQ(count<hero_object>(), 0);
+    EXPECT_EQ(count<talkarrow1_object>(), 0);  // it goes with the talk it invited
     ASSERT_EQ(count<herologintro_object>(), 1);
     EXPECT_EQ(host().talk, 5);
     EXPECT_EQ(host().select, 0);
@@ -136,6 +137,7 @@ TEST_F(Home11, TheReturnWalkBringsTheBoatToTheBoyAndTheThanksEndWithACoin) {
                            "WITH  MY  TOYS  FROM  NOW  ON!"}) {
     EXPECT_TRUE(drew(line)) << line;
     press(Key::fire);
+    EXPECT_LE(count<talkarrow1_object>(), 1);  // one arrow invites each press
   }
   ASSERT_EQ(count<coin_object>(), 1);
   EXPECT_EQ(first<coin_object>()->xstart, boy_x);
