@@ -1,10 +1,10 @@
 // The river seen from above: water in bands of turquoise and dusk, logs with bark and a
 // cut end, the ripples, the splash drops and the grassy bank the hero walks down.
 #include <cmath>
-#include <cstdint>
 
 #include "core/art/palette.h"
 #include "core/frame_art.h"
+#include "districts/home/street_paint.h"
 #include "districts/home/log_river/art.h"
 
 namespace coinville::river_art {
@@ -16,18 +16,8 @@ using engine::Image;
 using engine::SpriteFrames;
 namespace material = palette::material;
 
-// A small fixed sequence, so that the river is painted the same on every run.
-class Dice {
- public:
-  explicit Dice(uint32_t seed) : state_(seed * 2654435761u + 12345u) {}
-  int below(int n) {
-    state_ = state_ * 1664525u + 1013904223u;
-    return int((state_ >> 8) % uint32_t(n));
-  }
-
- private:
-  uint32_t state_;
-};
+// A fixed sequence, so that the river is painted the same on every run.
+using home_art::Dice;
 
 // ---------------------------------------------------------------- the water
 

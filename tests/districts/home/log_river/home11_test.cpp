@@ -150,14 +150,18 @@ TEST_F(Home11, TheReturnWalkBringsTheBoatToTheBoyAndTheThanksEndWithACoin) {
 
 TEST_F(Home11, WalkingInWithAResultStandingNeverMakesTheReturnWalker) {
   start("home10");
-  state().logplay = 1;  // as the course leaves them; home10 sets them back at once
-  state().gamelog = 1;
   hero()->x = 4;
   down(Key::left);
   steps(3);
   up(Key::left);
   ASSERT_EQ(room(), "home11");
+  state().logplay = 1;
+  state().gamelog = 1;
+  steps(5);
   EXPECT_EQ(count<herologend_object>(), 0);
+  hero()->destroy();
+  steps();
+  EXPECT_EQ(count<herologend_object>(), 1);  // only a room without a hero calls him back
 }
 
 TEST_F(Home11, TheWaitingBoyComesToRestUnlessATalkHasTurnedHim) {
