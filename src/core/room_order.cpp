@@ -11,6 +11,7 @@
 #include "districts/city/controllers.h"
 #include "districts/city_challenges/controllers.h"
 #include "districts/home/controllers.h"
+#include "districts/home/log_river/log_river.h"
 #include "districts/park/controllers.h"
 #include "districts/zoo/controllers.h"
 
@@ -51,6 +52,8 @@ void define_room_order(engine::GameDef& def) {
   }
   // The bus's map, and the ride that follows it.
   for (engine::RoomDef& room : bus_rooms()) def.rooms.add(std::move(room));
+  // The log river below home11, entered by name.
+  def.rooms.add(log_room());
 }
 
 }  // namespace coinville

@@ -10,7 +10,6 @@ namespace coinville {
 class home01control_object : public room_controller { COINVILLE_KIND(home01control_object) };
 class home03control_object : public room_controller { COINVILLE_KIND(home03control_object) };
 class home09control_object : public room_controller { COINVILLE_KIND(home09control_object) };
-class home11control_object : public room_controller { COINVILLE_KIND(home11control_object) };
 class housecontrol_object : public room_controller { COINVILLE_KIND(housecontrol_object) };
 class dinercontrol_object : public room_controller { COINVILLE_KIND(dinercontrol_object) };
 
