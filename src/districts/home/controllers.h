@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/room_controller.h"
+#include "districts/home/diner/diner.h"
 
 namespace coinville {
 
@@ -15,11 +16,9 @@ class home05control_object : public room_controller { COINVILLE_KIND(home05contr
 class home06control_object : public room_controller { COINVILLE_KIND(home06control_object) };
 class home07control_object : public room_controller { COINVILLE_KIND(home07control_object) };
 class home08control_object : public room_controller { COINVILLE_KIND(home08control_object) };
-class home09control_object : public room_controller { COINVILLE_KIND(home09control_object) };
 class home10control_object : public room_controller { COINVILLE_KIND(home10control_object) };
 class home11control_object : public room_controller { COINVILLE_KIND(home11control_object) };
 class housecontrol_object : public room_controller { COINVILLE_KIND(housecontrol_object) };
-class dinercontrol_object : public room_controller { COINVILLE_KIND(dinercontrol_object) };
 
 // home12 has no controller: this marker, without behaviour, tells the hero's door there.
 class home12marker_object : public room_anchor { COINVILLE_KIND(home12marker_object) };

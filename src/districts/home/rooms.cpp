@@ -54,9 +54,9 @@ const RoomFacts diner = {
 void define_home(engine::GameDef& def) {
   add_kinds<home01control_object, home02control_object, home03control_object,
             home04control_object, home05control_object, home06control_object,
-            home07control_object, home08control_object, home09control_object,
-            home10control_object, home11control_object, housecontrol_object,
-            dinercontrol_object, home12marker_object>(def.kinds);
+            home07control_object, home08control_object, home10control_object,
+            home11control_object, housecontrol_object, home12marker_object>(def.kinds);
+  define_diner(def);
   add_room_facts(street);
   add_room_facts(house);
   add_room_facts(diner);
@@ -65,7 +65,8 @@ void define_home(engine::GameDef& def) {
 std::vector<engine::RoomDef> home_rooms() {
   std::vector<engine::RoomDef> rooms = street_rooms(street, Scenery::home);
   rooms.push_back(indoor_room(house, Interior::house));
-  rooms.push_back(indoor_room(diner, Interior::diner));
+  rooms.push_back(diner_room(diner));
+  for (engine::RoomDef& room : waiting_tables_rooms()) rooms.push_back(std::move(room));
   return rooms;
 }
 
