@@ -138,6 +138,8 @@ double customer_wait(const engine::Instance& by);
 // window in home09 always show it alike: pose k is frame k - 1. A three-pose customer goes
 // from pose 1 to 2 or 3 and back to 1; a two-pose customer switches between 1 and 2.
 class shared_customer : public engine::Instance {
+  COINVILLE_KIND(shared_customer)
+
  public:
   void on_create() override;
   void on_timer(int n) override;

@@ -12,6 +12,7 @@ void dinercounter_object::on_create() {
 }
 
 void define_diner(engine::GameDef& def) {
+  def.kinds.add_group<shared_customer>();
   add_kinds<dinercontrol_object, home09control_object, waiter_object, waitertalk_object,
             waiterserve_object, juice_object, customer_object, customermiddle1_object,
             customermiddle2_object, customerright1_object, customerright2_object,
