@@ -105,7 +105,7 @@ engine::BackgroundPainter diner_backdrop() {
     shelf(img, 380, 700, 128);
     shelf(img, 380, 700, 170);
     clock(img, 740, 70);
-    for (int x : {220, 420, 620}) lamp(img, x);
+    for (int x : {330, 470, 630}) lamp(img, x);
     plant(img, 40);
     plant(img, 760);
     floor_boards(img, 296);

@@ -113,11 +113,12 @@ engine::SpriteFrames face(bool happy) {
     const engine::Color ink = palette::ink;
     k.dots(-6, -5, -3, -1, ink);
     k.dots(3, -5, 6, -1, ink);
-    // The mouth: a smile turning up at its ends, or a frown turning down.
-    const double ends = happy ? 3 : 7, middle = happy ? 6 : 4;
-    k.dots(-7, ends, -5, ends + 2, ink);
-    k.dots(5, ends, 7, ends + 2, ink);
-    k.dots(-5, middle, 5, middle + 2, ink);
+    // The mouth: a curve, its ends turned up in a smile or down in a frown.
+    static constexpr double curve[] = {0, 1, 2, 2, 3, 3, 3, 3, 3, 2, 2, 1, 0};
+    for (int i = 0; i < 13; ++i) {
+      const double y = happy ? 3 + curve[i] : 7 - curve[i];
+      k.dots(i - 6, y, i - 5, y + 2, ink);
+    }
     if (!happy) k.dots(6, -1, 8, 3, palette::cloud);  // a tear
   });
 }
