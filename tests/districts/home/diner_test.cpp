@@ -161,6 +161,21 @@ TEST_F(Diner, BackFromWorkTheWaiterThanksOrConsolesOnce) {
   }
 }
 
+// The debug key R clears other challenges' flags, never the diner's, so a result talk that
+// needs them runs to its end.
+TEST_F(Diner, DebugKeyRLeavesTheResultTalkItsLines) {
+  back_from_work(1);
+  world.globals()["debugkeys"] = 1;
+  for (int i = 0; i < 60 && !hero(); ++i) steps();
+  ASSERT_NE(hero(), nullptr);
+  press(Key::r);
+  EXPECT_EQ(state().dinerplay, 1);
+  EXPECT_EQ(line(), "GREAT  WORK!  I  KNEW  YOU  HAD  IT  IN  YOU!");
+  advance_to(19);
+  EXPECT_EQ(hero()->freeze, 0);
+  EXPECT_EQ(count<coin_object>(), 1);
+}
+
 // ---------------------------------------------------------------- the juice customer
 
 TEST_F(Diner, TheJuiceCustomerIsServedByTheStandingWaiter) {
