@@ -54,20 +54,13 @@ void define_room_order(engine::GameDef& def) {
   for (auto&& part : {home_rooms(), arcade_hall_rooms(), park_rooms(), beach_rooms(),
                       carnival_rooms(), zoo_rooms(), city_rooms(), dojo_rooms()})
     std::move(part.begin(), part.end(), std::back_inserter(rooms));
-<<<<<<< HEAD
   for (const auto* order : {&town_room_order(), &challenge_room_order()})
     for (std::string_view name : *order) {
       auto room = std::find_if(rooms.begin(), rooms.end(), [&](auto& r) { return r.name == name; });
       if (room != rooms.end()) def.rooms.add(std::move(*room));
     }
-=======
-  for (std::string_view name : town_room_order()) {
-    auto room = std::find_if(rooms.begin(), rooms.end(), [&](auto& r) { return r.name == name; });
-    if (room != rooms.end()) def.rooms.add(std::move(*room));
-  }
   // The bus's map, and the ride that follows it.
   for (engine::RoomDef& room : bus_rooms()) def.rooms.add(std::move(room));
->>>>>>> main
 }
 
 }  // namespace coinville
