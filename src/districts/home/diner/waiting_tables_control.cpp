@@ -156,16 +156,21 @@ void dinerhero_object::hold_new_item() const {
   create<dinerorder_object>(x + dinerorder_object::left_hand, y + dinerorder_object::above);
 }
 
+// Left, Up and Right are the keys of the three tables; he sets off toward the table's
+// serving line.
 void dinerhero_object::on_key_pressed(Key k) {
-  if (cannotmove != 0 || (k != Key::left && k != Key::up && k != Key::right)) return;
+  const diner_table* to = nullptr;
+  for (const diner_table& t : diner_tables())
+    if (t.key == k) to = &t;
+  if (cannotmove != 0 || !to) return;
   cannotmove = 1;
-  hspeed = k == Key::left ? -side_speed : k == Key::right ? side_speed : 0;
-  vspeed = k == Key::up ? -up_speed : 0;
+  hspeed = to->serves_upward ? 0 : to->serving_line < x ? -side_speed : side_speed;
+  vspeed = to->serves_upward ? -up_speed : 0;
   set_sprite(serving_walk(hspeed, vspeed));  // from the frame shown
   image_speed = 0.25;
   if (dinerorder_object* item = first<dinerorder_object>()) {
     // Toward the back or the right table the item is carried on his right.
-    if (k != Key::left) item->x = x + dinerorder_object::right_hand;
+    if (hspeed >= 0) item->x = x + dinerorder_object::right_hand;
     item->hspeed = hspeed;
     item->vspeed = vspeed;
   }
