@@ -64,8 +64,9 @@ const RoomFacts diner = {
 }  // namespace
 
 void define_home(engine::GameDef& def) {
-  add_kinds<home01control_object, home03control_object, home09control_object,
-            housecontrol_object, dinercontrol_object, home12marker_object>(def.kinds);
+  add_kinds<home01control_object, home03control_object, housecontrol_object,
+            home12marker_object>(def.kinds);
+  define_diner(def);
   define_pigeon(def);
   define_passers_by(def);
   define_zoo_gate(def);
@@ -97,7 +98,8 @@ std::vector<engine::RoomDef> home_rooms() {
   place_clock(house_room);  // the hero's wall clock, above the door
   house_room.place<television_object>(television_object::screen_x, television_object::screen_y);
   rooms.push_back(std::move(house_room));
-  rooms.push_back(indoor_room(diner, Interior::diner));
+  rooms.push_back(diner_room(diner));
+  for (engine::RoomDef& room : waiting_tables_rooms()) rooms.push_back(std::move(room));
   return rooms;
 }
 
