@@ -11,6 +11,7 @@
 #include "core/room_controller.h"
 #include "core/room_facts.h"
 #include "core/room_order.h"
+#include "core/scenery/scenery.h"
 #include "core/talk.h"
 #include "core/town_melody.h"
 #include "districts/beach/controllers.h"
@@ -58,6 +59,7 @@ void define_game(engine::GameDef& def) {
   define_room_order(def);
   town_melody::define_sounds(def);
   define_clock(def);
+  define_scenery(def);
   define_ending(def);  // after the town's rooms: the closing sequence ends the room order
   define_hero_touches(def);  // last: the hero touches things of every subsystem
   def.new_game = new_game;

@@ -1,4 +1,5 @@
 #include "core/kinds.h"
+#include "core/scenery/barrel.h"
 #include "core/town_rooms.h"
 #include "districts/carnival/controllers.h"
 
@@ -29,6 +30,10 @@ void define_carnival(engine::GameDef& def) {
   add_room_facts(strip);
 }
 
-std::vector<engine::RoomDef> carnival_rooms() { return street_rooms(strip, Scenery::carnival); }
+std::vector<engine::RoomDef> carnival_rooms() {
+  std::vector<engine::RoomDef> rooms = street_rooms(strip, Scenery::carnival);
+  place_barrel(room_named(rooms, "carnival05"), 560);  // with a coin hidden inside
+  return rooms;
+}
 
 }  // namespace coinville

@@ -1,4 +1,8 @@
 #include "core/kinds.h"
+#include "core/scenery/balloon.h"
+#include "core/scenery/football.h"
+#include "core/scenery/looping.h"
+#include "core/scenery/squirrel.h"
 #include "core/town_rooms.h"
 #include "districts/park/controllers.h"
 
@@ -30,6 +34,16 @@ void define_park(engine::GameDef& def) {
   add_room_facts(strip);
 }
 
-std::vector<engine::RoomDef> park_rooms() { return street_rooms(strip, Scenery::park); }
+std::vector<engine::RoomDef> park_rooms() {
+  std::vector<engine::RoomDef> rooms = street_rooms(strip, Scenery::park);
+  // A windy field beyond park09's wall, where the hero cannot go.
+  place_windmill(room_named(rooms, "park09"), 170);
+  place_kite(room_named(rooms, "park09"), 330);
+  // The small balloon rises over the bus stop as the bus comes in.
+  room_named(rooms, "park01").place<balloonsmall_object>(-30, 200);
+  place_squirrel(room_named(rooms, "park03"), 150, 640);
+  place_football(room_named(rooms, "park05"), 250);
+  return rooms;
+}
 
 }  // namespace coinville
