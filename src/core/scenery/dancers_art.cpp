@@ -15,40 +15,26 @@ using art::FigureLook;
 using art::Pose;
 using scenery_art::Aim;
 using scenery_art::Poser;
+using scenery_art::Stance;
 namespace material = palette::material;
 
-FigureLook dancing_woman() {
-  FigureLook look;
-  look.skin = material::skin_medium;
-  look.hair = art::Hair::long_hair;
-  look.hair_colour = material::black_hair;
-  look.top = material::red_cloth;
-  look.bottom = art::Bottom::skirt;
-  look.bottom_colour = material::red_cloth;
-  look.shoes = material::dark_cloth;
-  return look;
-}
+const FigureLook dancing_woman{.skin = material::skin_medium,
+                               .hair = art::Hair::long_hair,
+                               .hair_colour = material::black_hair,
+                               .top = material::red_cloth,
+                               .bottom = art::Bottom::skirt,
+                               .bottom_colour = material::red_cloth,
+                               .shoes = material::dark_cloth};
 
-FigureLook dancing_man() {
-  FigureLook look;
-  look.hair_colour = material::dark_brown;
-  look.top = material::white_cloth;
-  look.sleeves = art::Sleeves::long_sleeves;
-  look.bottom_colour = material::navy;
-  look.shoes = material::dark_cloth;
-  return look;
-}
-
-// One frame of the dance: the view, the legs (a walking frame, or standing) and both arms.
-struct DanceStep {
-  Facing view;  // right: side on to the partner (mirrored for the woman), down or up
-  int walk_frame;  // -1 standing
-  Aim far_or_left, near_or_right;
-};
+const FigureLook dancing_man{.hair_colour = material::dark_brown,
+                             .top = material::white_cloth,
+                             .sleeves = art::Sleeves::long_sleeves,
+                             .bottom_colour = material::navy,
+                             .shoes = material::dark_cloth};
 
 // Eight frames at a tenth of a frame per step: two steps with the arms taking turns to wave
 // up, a turn to the front with the arms thrown up, and back. The woman turns right round.
-constexpr DanceStep man_steps[8] = {
+constexpr Stance man_steps[8] = {
     {Facing::right, -1, {55, 45}, {60, 40}},
     {Facing::right, 1, {35, 30}, {155, 10}},
     {Facing::right, 2, {60, 40}, {70, 40}},
@@ -58,7 +44,7 @@ constexpr DanceStep man_steps[8] = {
     {Facing::right, 1, {40, 30}, {160, 5}},
     {Facing::right, 5, {55, 45}, {60, 40}},
 };
-constexpr DanceStep woman_steps[8] = {
+constexpr Stance woman_steps[8] = {
     {Facing::right, -1, {50, 50}, {65, 40}},
     {Facing::right, 4, {155, 10}, {40, 30}},
     {Facing::right, 5, {65, 40}, {60, 45}},
@@ -69,14 +55,8 @@ constexpr DanceStep woman_steps[8] = {
     {Facing::right, 2, {50, 50}, {65, 40}},
 };
 
-engine::SpriteFrames dancer(const FigureLook& look, const DanceStep (&steps)[8], Facing side) {
-  return scenery_art::posed_frames(8, [&](art::Sketch& k, int f) {
-    const DanceStep& d = steps[f];
-    const Facing facing = d.view == Facing::right ? side : d.view;
-    Poser p(look, d.walk_frame < 0 ? Pose::stand : Pose::walk, facing, d.walk_frame < 0 ? 0 : d.walk_frame);
-    p.arm(0, d.far_or_left).arm(1, d.near_or_right);
-    p.draw(k);
-  });
+engine::SpriteFrames dancer(const FigureLook& look, const Stance (&steps)[8], Facing side) {
+  return scenery_art::posed_frames(8, [&](art::Sketch& k, int f) { posed(look, steps[f], side).draw(k); });
 }
 
 // ---- the kite
@@ -87,18 +67,13 @@ constexpr int sky_above = 220, sky_right = 150;  // room for the kite over the f
 constexpr palette::Shades string_white{palette::cloud, palette::cloud, palette::grey1};
 constexpr art::LayerStyle flat{.outline = false, .shade = false};
 
-FigureLook kite_man() {
-  FigureLook look;
-  look.skin = material::skin_dark;
-  look.hair = art::Hair::short_cut;
-  look.hair_colour = material::black_hair;
-  look.headwear = art::Headwear::beanie;
-  look.headwear_colour = material::yellow_cloth;
-  look.top = material::green_cloth;
-  look.sleeves = art::Sleeves::long_sleeves;
-  look.bottom_colour = material::brown;
-  return look;
-}
+const FigureLook kite_man{.skin = material::skin_dark,
+                          .hair_colour = material::black_hair,
+                          .headwear = art::Headwear::beanie,
+                          .headwear_colour = material::yellow_cloth,
+                          .top = material::green_cloth,
+                          .sleeves = art::Sleeves::long_sleeves,
+                          .bottom_colour = material::brown};
 
 // The kite sways in a small loop; the tail waves behind it.
 art::Point kite_at(int f) {
@@ -148,7 +123,7 @@ engine::SpriteFrames kite_flyer() {
       [](art::Sketch& k, int f) {
         // Both hands up on the string, following the kite's sway.
         const double sway = 4 * std::sin(f * 2 * pi / kite_frames);
-        Poser p(kite_man(), Pose::stand, Facing::right);
+        Poser p(kite_man, Pose::stand, Facing::right);
         p.arm(0, {118 + sway, 12}).arm(1, {128 + sway, 8});
         p.draw(k, [f](art::Sketch& s, const art::Skeleton& body) { draw_kite(s, body.arm[1].end, f); });
       },
@@ -158,8 +133,8 @@ engine::SpriteFrames kite_flyer() {
 }  // namespace
 
 void define_dancers_and_kite_art(engine::GameDef& def) {
-  def.sprites.define("womandance_sprite", [] { return dancer(dancing_woman(), woman_steps, Facing::left); });
-  def.sprites.define("mandance_sprite", [] { return dancer(dancing_man(), man_steps, Facing::right); });
+  def.sprites.define("womandance_sprite", [] { return dancer(dancing_woman, woman_steps, Facing::left); });
+  def.sprites.define("mandance_sprite", [] { return dancer(dancing_man, man_steps, Facing::right); });
   def.sprites.define("mankite_sprite", kite_flyer);
 }
 

@@ -7,11 +7,14 @@
 
 namespace coinville {
 
+struct frisbee_phase;
+
 // A player's phases, each started by a timer of its own; the catch is started by the
-// touch of a frisbee.
+// touch of a frisbee. Each phase sets the timer of the next with a lower number than its
+// own, so that no timer is counted twice in the step in which it is set.
 class frisbee_player : public engine::Instance {
  public:
-  enum Timer { release_timer, catching_timer, hold_timer, turn_timer, ready_timer, throw_timer };
+  enum Timer { release_timer, throw_timer, ready_timer, turn_timer, hold_timer, catching_timer };
 
   void on_create() override;
   void on_timer(int n) override;
@@ -24,7 +27,7 @@ class frisbee_player : public engine::Instance {
   }
 
  private:
-  void show(double from, double speed);
+  void start(const frisbee_phase& phase);
 
   const char* picture_;
   double first_throw_;  // steps from creation to the first throw; 0: waits for a catch

@@ -23,14 +23,12 @@ constexpr double pi = std::numbers::pi;
 
 FigureLook footballer(const palette::Shades& shirt, const palette::Shades& shorts,
                       const palette::Shades& hair) {
-  FigureLook look;
-  look.hair = art::Hair::spiky;
-  look.hair_colour = hair;
-  look.top = shirt;
-  look.bottom = art::Bottom::shorts;
-  look.bottom_colour = shorts;
-  look.shoes = material::dark_cloth;
-  return look;
+  return {.hair = art::Hair::spiky,
+          .hair_colour = hair,
+          .top = shirt,
+          .bottom = art::Bottom::shorts,
+          .bottom_colour = shorts,
+          .shoes = material::dark_cloth};
 }
 
 // A kick of six frames at a quarter frame per step, the near leg kicking: standing, the
@@ -72,28 +70,20 @@ engine::SpriteFrames ball(int turn) {
 
 // ---- frisbee
 
-FigureLook frisbee_man() {
-  FigureLook look;
-  look.hair = art::Hair::curly;
-  look.hair_colour = material::brown;
-  look.top = material::yellow_cloth;
-  look.bottom = art::Bottom::shorts;
-  look.bottom_colour = material::teal_cloth;
-  look.shoes = material::white_cloth;
-  return look;
-}
+const FigureLook frisbee_man{.hair = art::Hair::curly,
+                             .hair_colour = material::brown,
+                             .top = material::yellow_cloth,
+                             .bottom = art::Bottom::shorts,
+                             .bottom_colour = material::teal_cloth,
+                             .shoes = material::white_cloth};
 
-FigureLook frisbee_woman() {
-  FigureLook look;
-  look.skin = material::skin_medium;
-  look.hair = art::Hair::ponytail;
-  look.hair_colour = material::blond;
-  look.top = material::purple_cloth;
-  look.bottom = art::Bottom::shorts;
-  look.bottom_colour = material::blue;
-  look.shoes = material::white_cloth;
-  return look;
-}
+const FigureLook frisbee_woman{.skin = material::skin_medium,
+                               .hair = art::Hair::ponytail,
+                               .hair_colour = material::blond,
+                               .top = material::purple_cloth,
+                               .bottom = art::Bottom::shorts,
+                               .bottom_colour = material::blue,
+                               .shoes = material::white_cloth};
 
 constexpr palette::Shades disc_colour = material::orange_cloth;
 
@@ -102,53 +92,42 @@ void draw_disc(art::Sketch& k, art::Point at) {
   k.ellipse(at.x + 1, at.y - 1, 6, 2, disc_colour);
 }
 
-// One frame of the frisbee picture: how the player stands and where the disc hand is.
+// One frame of the frisbee picture: the player's stance, and whether the disc is in hand.
 struct ThrowFrame {
-  Facing view;  // right: as the player faces; left: turned away; down, up: front, behind
-  int walk_frame;  // -1 standing
-  Aim far_or_left, near_or_right;
+  scenery_art::Stance stance;
   bool disc;
 };
 
 // 0 ready; 1-9 the backhand throw; 10 the arm out, the disc gone; 11 the disc caught and
 // held; 8-9 again while catching; 12-20 a turn right round before the next throw.
 constexpr ThrowFrame throw_frames[21] = {
-    {Facing::right, -1, {10, 30}, {30, 100}, true},
-    {Facing::right, -1, {15, 30}, {10, 120}, true},
-    {Facing::right, -1, {20, 30}, {-10, 130}, true},
-    {Facing::right, -1, {25, 30}, {-30, 120}, true},
-    {Facing::right, 2, {35, 30}, {-45, 100}, true},
-    {Facing::right, 2, {30, 30}, {-20, 90}, true},
-    {Facing::right, 1, {20, 20}, {10, 70}, true},
-    {Facing::right, 1, {5, 20}, {30, 45}, true},
-    {Facing::right, 1, {-10, 20}, {45, 30}, true},
-    {Facing::right, 1, {-15, 20}, {55, 22}, true},
-    {Facing::right, 1, {-15, 20}, {55, 22}, false},
-    {Facing::right, -1, {10, 30}, {30, 70}, true},
-    {Facing::down, -1, {15, 20}, {20, 50}, true},
-    {Facing::down, -1, {15, 20}, {25, 50}, true},
-    {Facing::left, -1, {10, 30}, {25, 70}, true},
-    {Facing::left, -1, {10, 30}, {25, 70}, true},
-    {Facing::up, -1, {20, 50}, {15, 20}, true},
-    {Facing::up, -1, {20, 50}, {15, 20}, true},
-    {Facing::right, -1, {10, 30}, {25, 70}, true},
-    {Facing::right, -1, {10, 30}, {30, 80}, true},
-    {Facing::right, -1, {10, 30}, {30, 90}, true},
+    {{Facing::right, -1, {10, 30}, {30, 100}}, true},
+    {{Facing::right, -1, {15, 30}, {10, 120}}, true},
+    {{Facing::right, -1, {20, 30}, {-10, 130}}, true},
+    {{Facing::right, -1, {25, 30}, {-30, 120}}, true},
+    {{Facing::right, 2, {35, 30}, {-45, 100}}, true},
+    {{Facing::right, 2, {30, 30}, {-20, 90}}, true},
+    {{Facing::right, 1, {20, 20}, {10, 70}}, true},
+    {{Facing::right, 1, {5, 20}, {30, 45}}, true},
+    {{Facing::right, 1, {-10, 20}, {45, 30}}, true},
+    {{Facing::right, 1, {-15, 20}, {55, 22}}, true},
+    {{Facing::right, 1, {-15, 20}, {55, 22}}, false},
+    {{Facing::right, -1, {10, 30}, {30, 70}}, true},
+    {{Facing::down, -1, {15, 20}, {20, 50}}, true},
+    {{Facing::down, -1, {15, 20}, {25, 50}}, true},
+    {{Facing::left, -1, {10, 30}, {25, 70}}, true},
+    {{Facing::left, -1, {10, 30}, {25, 70}}, true},
+    {{Facing::up, -1, {20, 50}, {15, 20}}, true},
+    {{Facing::up, -1, {20, 50}, {15, 20}}, true},
+    {{Facing::right, -1, {10, 30}, {25, 70}}, true},
+    {{Facing::right, -1, {10, 30}, {30, 80}}, true},
+    {{Facing::right, -1, {10, 30}, {30, 90}}, true},
 };
-
-Facing turned(Facing view, Facing side) {
-  if (view == Facing::right) return side;
-  if (view == Facing::left) return side == Facing::right ? Facing::left : Facing::right;
-  return view;
-}
 
 engine::SpriteFrames thrower(const FigureLook& look, Facing side) {
   return scenery_art::posed_frames(21, [&](art::Sketch& k, int f) {
     const ThrowFrame& t = throw_frames[f];
-    Poser p(look, t.walk_frame < 0 ? Pose::stand : Pose::walk, turned(t.view, side),
-            t.walk_frame < 0 ? 0 : t.walk_frame);
-    p.arm(0, t.far_or_left).arm(1, t.near_or_right);
-    p.draw(k, [&](art::Sketch& s, const art::Skeleton& body) {
+    scenery_art::posed(look, t.stance, side).draw(k, [&](art::Sketch& s, const art::Skeleton& body) {
       if (t.disc) draw_disc(s, body.arm[1].end);
     });
   });
@@ -174,8 +153,8 @@ void define_players_art(engine::GameDef& def) {
   });
   def.sprites.define("footballright_sprite", [] { return ball(+1); });
   def.sprites.define("footballleft_sprite", [] { return ball(-1); });
-  def.sprites.define("frisbeeman_sprite", [] { return thrower(frisbee_man(), Facing::right); });
-  def.sprites.define("frisbeewoman_sprite", [] { return thrower(frisbee_woman(), Facing::left); });
+  def.sprites.define("frisbeeman_sprite", [] { return thrower(frisbee_man, Facing::right); });
+  def.sprites.define("frisbeewoman_sprite", [] { return thrower(frisbee_woman, Facing::left); });
   def.sprites.define("frisbee_sprite", frisbee);
   def.sprites.define("frisbeeplayermask_sprite", [] { return centred_box(12, 80); });
 }

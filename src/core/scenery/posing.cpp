@@ -57,6 +57,16 @@ void Poser::draw(Sketch& k, const std::function<void(Sketch&, const art::Skeleto
   k.set_mirrored(false);
 }
 
+Poser posed(const art::FigureLook& look, const Stance& stance, art::Facing side) {
+  using art::Facing;
+  const Facing away = side == Facing::right ? Facing::left : Facing::right;
+  const Facing facing = stance.view == Facing::right ? side : stance.view == Facing::left ? away : stance.view;
+  const bool walking = stance.walk_frame >= 0;
+  Poser p(look, walking ? art::Pose::walk : art::Pose::stand, facing, walking ? stance.walk_frame : 0);
+  p.arm(0, stance.far_or_left).arm(1, stance.near_or_right);
+  return p;
+}
+
 engine::SpriteFrames posed_frames(int frames, const std::function<void(Sketch&, int)>& paint,
                                   int grow_up, int grow_right) {
   return sketched_frames(frames, art::figure_width + grow_right, art::figure_height + grow_up,

@@ -45,6 +45,17 @@ class Poser {
   double ground_;
 };
 
+// A frame of a move: which way the figure is seen, its legs (a walking frame, or standing)
+// and both arms.
+struct Stance {
+  art::Facing view;  // right: the way it faces; left: turned away; down, up: front, behind
+  int walk_frame;    // -1 standing
+  Aim far_or_left, near_or_right;
+};
+
+// The figure of `look` in a stance, facing `side` (right or left).
+Poser posed(const art::FigureLook& look, const Stance& stance, art::Facing side);
+
 // A figure picture of the painter's size: `frames` frames, each posed by pose(frame) and
 // drawn with its props, on a sketch `grow_up` pixels taller and `grow_right` wider than the
 // painter's frame (for a kite high above), the figure's origin where the painter has it.
