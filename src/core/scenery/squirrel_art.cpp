@@ -14,7 +14,7 @@ using art::Point;
 using art::Sketch;
 namespace material = palette::material;
 
-constexpr palette::Shades fur = material::brown;
+constexpr palette::Shades fur{palette::sun, palette::orange, palette::wood};  // a red squirrel
 constexpr palette::Shades belly{palette::cloud, palette::sun, palette::orange};
 constexpr int size_w = 30, size_h = 24, origin_x = 15, origin_y = 16;  // feet 8 below the origin
 
