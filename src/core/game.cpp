@@ -3,17 +3,22 @@
 #include "arcade/hall/controllers.h"
 #include "core/art/fonts.h"
 #include "core/art/hero.h"
+#include "core/art/props.h"
+#include "core/bus/bus.h"
 #include "core/clock/clock.h"
 #include "core/door.h"
 #include "core/ending/ending.h"
 #include "core/game_state.h"
 #include "core/hero.h"
+#include "core/intro/intro.h"
 #include "core/room_controller.h"
 #include "core/room_facts.h"
 #include "core/room_order.h"
 #include "core/scenery/scenery.h"
 #include "core/talk.h"
+#include "core/title/title.h"
 #include "core/town_melody.h"
+#include "core/zoo_path/zoo_path.h"
 #include "districts/beach/controllers.h"
 #include "districts/carnival/controllers.h"
 #include "districts/city/controllers.h"
@@ -40,8 +45,11 @@ void new_game(engine::World& world) {
 void define_game(engine::GameDef& def) {
   art::define_fonts(def);
   art::define_hero_sprites(def);
-  // The first room of the order is where a new game starts.
-  def.rooms.add({.name = "title"});
+  art::define_shared_props(def);
+  // The first room of the order is where a new game starts: the title screen, then the
+  // introduction that leads into the town.
+  define_title(def);
+  define_intro(def);
 
   define_game_state(def);
   define_hero(def);
@@ -56,6 +64,8 @@ void define_game(engine::GameDef& def) {
   define_zoo(def);
   define_city(def);
   define_dojo(def);
+  define_bus(def);
+  define_zoo_path(def);
   define_room_order(def);
   town_melody::define_sounds(def);
   define_clock(def);

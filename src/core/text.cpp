@@ -7,14 +7,17 @@ namespace coinville {
 
 void draw_text(engine::Canvas& c, const engine::Instance& self, double x, double y,
                std::string_view text, engine::Color color, engine::Align align) {
+  draw_text_in(c, self, "game_font", x, y, text, color, align);
+}
+
+void draw_text_in(engine::Canvas& c, const engine::Instance& self, std::string_view font, double x,
+                  double y, std::string_view text, engine::Color color, engine::Align align) {
   engine::FontBank& fonts = self.world().def().fonts;
-  const engine::FontId id = fonts.find("game_font");
-  static const engine::Font invisible = [] {
-    engine::Font f;
-    f.name = "game_font";
-    return f;
-  }();
-  c.text(id == engine::no_font ? invisible : fonts.get(id), x, y, text, color, align);
+  const engine::FontId id = fonts.find(font);
+  if (id != engine::no_font) return c.text(fonts.get(id), x, y, text, color, align);
+  engine::Font invisible;
+  invisible.name = std::string(font);
+  c.text(invisible, x, y, text, color, align);
 }
 
 std::string number_text(double value) { return std::to_string(std::llround(value)); }

@@ -12,6 +12,11 @@ void draw_text(engine::Canvas& c, const engine::Instance& self, double x, double
                std::string_view text, engine::Color color = engine::white,
                engine::Align align = engine::Align::left);
 
+// The same in another of the game's fonts, by name.
+void draw_text_in(engine::Canvas& c, const engine::Instance& self, std::string_view font, double x,
+                  double y, std::string_view text, engine::Color color = engine::white,
+                  engine::Align align = engine::Align::left);
+
 // A whole number as the game writes it ("12", "-3").
 std::string number_text(double value);
 

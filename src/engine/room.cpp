@@ -6,6 +6,7 @@ RoomDef& RoomList::add(RoomDef room) {
   by_name_[room.name] = int(rooms_.size());
   rooms_.push_back(std::make_unique<RoomDef>(std::move(room)));
   backgrounds_.emplace_back();
+  last_shown_.push_back(0);
   return *rooms_.back();
 }
 
@@ -14,9 +15,21 @@ int RoomList::find(std::string_view name) const {
   return it == by_name_.end() ? -1 : it->second;
 }
 
+void RoomList::drop_unseen_background() {
+  int painted = 0, oldest = -1;
+  for (size_t i = 0; i < backgrounds_.size(); ++i) {
+    if (!backgrounds_[i]) continue;
+    ++painted;
+    if (oldest < 0 || last_shown_[i] < last_shown_[size_t(oldest)]) oldest = int(i);
+  }
+  if (painted >= painted_backgrounds) backgrounds_[size_t(oldest)].reset();
+}
+
 const Image& RoomList::background(int index) {
   auto& cached = backgrounds_[size_t(index)];
+  last_shown_[size_t(index)] = ++shows_;
   if (!cached) {
+    drop_unseen_background();
     const RoomDef& room = at(index);
     cached = std::make_unique<Image>(room.width, room.height, room.clear);
     if (room.background) room.background(*cached);

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -46,11 +47,18 @@ class RoomList {
   int find(std::string_view name) const;  // -1 when unknown
   const RoomDef& at(int index) const { return *rooms_[size_t(index)]; }
   int size() const { return int(rooms_.size()); }
-  const Image& background(int index);  // painted on first use
+  // Painted on first use and cached; only the most recently shown few stay painted, so
+  // that a long game through many rooms keeps its memory small.
+  const Image& background(int index);
+  static constexpr int painted_backgrounds = 12;
 
  private:
+  void drop_unseen_background();
+
   std::vector<std::unique_ptr<RoomDef>> rooms_;
   std::vector<std::unique_ptr<Image>> backgrounds_;
+  std::vector<uint64_t> last_shown_;  // per room, for dropping the longest unseen
+  uint64_t shows_ = 0;
   std::unordered_map<std::string, int> by_name_;
 };
 

@@ -99,11 +99,12 @@ TEST_F(Doors, OtherKeysAndPlacesDoNothing) {
 
 TEST_F(Doors, HouseDoorStaysShutWhileTheHeroStandsAtAThing) {
   stand_at_door("house");
-  state().interactitem = 1;
+  hero()->x = 360;  // on the door zone and at the television beside it
   press(Key::down);
   steps();
   EXPECT_EQ(room(), "house");
-  state().interactitem = 0;
+  EXPECT_EQ(state().interactitem, 1);
+  hero()->x = 400;
   press(Key::down);
   EXPECT_EQ(room(), "home01");
 }
@@ -161,9 +162,6 @@ TEST_F(Doors, PathDoorHandsTheHeroToItsWalker) {
 TEST_F(Doors, WithoutItsWalkerThePathDoorKeepsTheHero) {
   stand_at_test_door("nowalkertest_object");
   press(Key::down);
-  EXPECT_EQ(count<coinville::hero_object>(), 1);
-  stand_at_door("home06");  // the zoo path, before its walkers exist
-  press(Key::up);
   EXPECT_EQ(count<coinville::hero_object>(), 1);
 }
 

@@ -307,18 +307,26 @@ void floor(Image& img) {
 
 }  // namespace
 
+void paint_street_sky(Image& img, Scenery scenery) {
+  sky_bands(img);
+  far_shapes(img, scenery);
+}
+
+void paint_street_ground(Image& img, Scenery scenery) {
+  pavement(img);
+  img.fill_rect(0, pavement_bottom, 800, 400 - pavement_bottom, ground_colour(scenery));
+}
+
 engine::BackgroundPainter street_backdrop(Scenery scenery, int variant,
                                          std::vector<Entrance> entrances) {
   return [=](Image& img) {
     Dice dice(variant);
     std::vector<Span> taken;
     for (const Entrance& e : entrances) taken.push_back(frontage_span(e));
-    sky_bands(img);
-    far_shapes(img, scenery);
+    paint_street_sky(img, scenery);
     buildings(img, scenery, dice, taken);
     for (const Entrance& e : entrances) frontage(img, e, dice);
-    pavement(img);
-    img.fill_rect(0, pavement_bottom, 800, 400 - pavement_bottom, ground_colour(scenery));
+    paint_street_ground(img, scenery);
   };
 }
 

@@ -4,6 +4,7 @@
 // drawn where the door zones stand. Neighbouring rooms meet at the seams.
 #include <vector>
 
+#include "engine/image.h"
 #include "engine/room.h"
 
 namespace coinville {
@@ -24,5 +25,10 @@ engine::BackgroundPainter street_backdrop(Scenery scenery, int variant,
                                          std::vector<Entrance> entrances);
 // `doors` are the x of the doors in the back wall.
 engine::BackgroundPainter indoor_backdrop(Interior interior, std::vector<double> doors);
+
+// The layers every street room of a district shares, for districts that paint their own
+// buildings between them: the sky with the far shapes, and the pavement with the road.
+void paint_street_sky(engine::Image& img, Scenery scenery);
+void paint_street_ground(engine::Image& img, Scenery scenery);
 
 }  // namespace coinville

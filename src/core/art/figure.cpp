@@ -12,6 +12,7 @@ int pose_frames(Pose pose) {
     case Pose::walk:
     case Pose::run:
     case Pose::carry_tray:
+    case Pose::carry_basket:
       return 6;
     case Pose::sit_down:
     case Pose::stand_up:
@@ -24,6 +25,7 @@ int pose_frames(Pose pose) {
       return 3;
     case Pose::talk:
     case Pose::cheer:
+    case Pose::toss:
       return 2;
     case Pose::stand:
     case Pose::fight_stance:
@@ -55,6 +57,10 @@ engine::SpriteFrames paint_figure(const FigureLook& look, Pose pose, Facing faci
     out.frames.push_back(sketch.render());
   }
   return out;
+}
+
+engine::SpritePainter figure_painter(FigureLook look, Pose pose, Facing facing) {
+  return [look, pose, facing] { return paint_figure(look, pose, facing); };
 }
 
 }  // namespace coinville::art

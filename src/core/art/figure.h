@@ -49,6 +49,8 @@ enum class Pose {
   skate,         // side, 1 frame: balanced on a board (the board is the caller's)
   carry_tray,    // any facing, 6 walking frames holding a tray up beside the body
   arcade,        // from behind, 1 frame: hands on a cabinet's controls
+  carry_basket,  // front, 6 walking frames, both hands holding a basket before the waist
+  toss,          // side, 2 frames: the hand swung back (0), then forward at shoulder height (1)
 };
 
 int pose_frames(Pose pose);
@@ -68,7 +70,13 @@ inline constexpr int seat_feet_row = feet_row + 2;
 // 20 pixels beside and 26 above the figure.
 inline constexpr double tray_reach = 20, tray_top = -19;
 
+// Where the hands of `carry_basket` hold the basket's rim, relative to the origin (one hand
+// on either side).
+inline constexpr double basket_grip_x = 14, basket_grip_y = -2;
+
 engine::SpriteFrames paint_figure(const FigureLook& look, Pose pose, Facing facing);
+// The same as a sprite's painter, so that a person's pictures are painted on first use.
+engine::SpritePainter figure_painter(FigureLook look, Pose pose, Facing facing);
 
 // One frame drawn into a sketch whose origin is the figure's origin (for pictures that put a
 // figure into a prop: a balloon basket, a skateboard). `lift` raises the whole figure.

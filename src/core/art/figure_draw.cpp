@@ -35,7 +35,7 @@ void draw_leg(Sketch& k, const FigureLook& look, const Body& b, const Skeleton& 
   const Limb& leg = s.leg[i];
   const Shades& thigh = look.bottom == Bottom::skirt ? look.skin : look.bottom_colour;
   const Shades& shin = look.bottom == Bottom::trousers ? look.bottom_colour : look.skin;
-  k.capsule(leg.root, leg.joint, b.thigh_r, thigh);
+  if (!s.legs_in_front) k.capsule(leg.root, leg.joint, b.thigh_r, thigh);  // else the lap shows
   k.capsule(leg.joint, leg.end, b.shin_r, shin);
   Point a, c;
   shoe_line(b, s, i, a, c);
@@ -67,6 +67,14 @@ void draw_skirt(Sketch& k, const FigureLook& look, const Body& b, const Skeleton
 
 void draw_apron(Sketch& k, const FigureLook& look, const Body& b, const Skeleton& s) {
   const double top = s.hip.y - b.torso * 0.3, hem = s.hip.y + b.thigh * 0.8;
+  if (s.view == View::back) {
+    // From behind only the bow of its strings shows.
+    k.rect(s.hip.x - b.waist_front, top, s.hip.x + b.waist_front, top + 1.5, look.apron_colour);
+    k.ellipse(s.hip.x, top + 1, 1.8, 1.6, look.apron_colour);
+    k.capsule({s.hip.x - 1, top + 1}, {s.hip.x - 2.5, top + 6}, 0.8, look.apron_colour);
+    k.capsule({s.hip.x + 1, top + 1}, {s.hip.x + 2.5, top + 6}, 0.8, look.apron_colour);
+    return;
+  }
   if (s.view == View::side)
     k.polygon({{s.hip.x + b.waist_side - 2, top}, {s.hip.x + b.waist_side + 1, top},
                {s.hip.x + b.waist_side + 4, hem}, {s.hip.x + b.waist_side - 3, hem}},
@@ -183,7 +191,7 @@ void draw_head(Sketch& k, const FigureLook& look, const Body& b, const Skeleton&
       if (sideways)
         k.rect(hx + 2, hy - 4.6, hx + rx + 5, hy - 2.6, brim);
       else if (!back)
-        k.ellipse(hx, hy - 3.2, rx + 1.6, 1.7, brim);
+        k.ellipse(hx, hy - 3.2, rx + 1.6, 1.7, {w.shadow, w.shadow, w.shadow});  // its underside
       if (!back && !sideways) k.dots(hx - 1, hy - 7, hx + 1, hy - 5, palette::cloud);
       break;
     case Headwear::hat:
@@ -216,6 +224,13 @@ void legs_layer(Sketch& k, const FigureLook& look, const Body& b, const Skeleton
   k.layer();
   draw_leg(k, look, b, s, 0);
   draw_leg(k, look, b, s, 1);
+  if (s.legs_in_front) {
+    const Shades& lap = look.bottom == Bottom::trousers || look.bottom == Bottom::shorts ? look.bottom_colour : look.skin;
+    // Seated thighs seen end on: the lap, from the seat to the knees.
+    const Point l = s.leg[0].joint, r = s.leg[1].joint;
+    const Shades& cloth = look.bottom == Bottom::skirt ? look.bottom_colour : lap;
+    k.rect(l.x - b.thigh_r, s.hip.y + 1, r.x + b.thigh_r, std::max(l.y, r.y) + b.thigh_r, cloth);
+  }
 }
 
 void body_layers(Sketch& k, const FigureLook& look, const Body& b, const Skeleton& s) {

@@ -165,16 +165,16 @@ Skeleton kick(const Body& b, Pose pose, int frame) {
 Skeleton climb(const Body& b, int frame) {
   Side a;
   Skeleton s = side(b, a);
-  s.move(1, 3);
+  s.move(-2, 3);
   const double grip = 14;
-  const double reach_high = s.neck.y - 26, reach_low = s.neck.y - 10;
+  const double reach_high = s.neck.y - 24, reach_low = s.neck.y - 6;
   // Per frame: how far up each hand is (0 low, 1 high); the opposite knee rises.
   static constexpr double near_up[4] = {1, 0.5, 0, 0.5};
   const double t = near_up[frame % 4];
   const double near_hand = reach_low + (reach_high - reach_low) * t;
   const double far_hand = reach_low + (reach_high - reach_low) * (1 - t);
   const Point shoulder = side_shoulder(b, s);
-  const Point elbows = shoulder + Point{16, 10}, knees = s.hip + Point{20, 0};
+  const Point elbows = shoulder + Point{18, 14}, knees = s.hip + Point{20, 0};
   s.arm[1] = reach(shoulder, {grip, near_hand}, b.upper_arm, b.forearm, elbows);
   s.arm[0] = reach(shoulder, {grip, far_hand}, b.upper_arm, b.forearm, elbows);
   const double foot_hang = s.hip.y + b.thigh + b.shin - 1, foot_up = s.hip.y + b.thigh * 0.9;
@@ -248,8 +248,9 @@ Skeleton seated(const Body& b, double lean, double bow = 0) {
   for (int i = 0; i < 2; ++i) {
     const double side = i == 0 ? -1 : 1;
     const Point root{side * b.hip_spread, 0};
-    const Point knee = root + Point{side * (1 + lean), 4};
-    s.leg[i] = {root, knee, knee + Point{side * lean * 1.5, b.shin + 1}};
+    // The thighs come towards us: short, the knees apart, a lap between them.
+    const Point knee = root + Point{side * (2.5 + lean), 3};
+    s.leg[i] = {root, knee, knee + Point{side * (lean * 1.5 - 0.5), b.shin + 3}};
     const Point hands_on_knees = knee + Point{side * 0.5, -1};
     const Point behind_head = s.head + Point{side * 3, -1};
     // The hands go out round the sides on their way up, not across the body.
@@ -318,7 +319,7 @@ void shoe_line(const Body& body, const Skeleton& s, int i, Point& a, Point& b) {
   const Limb& leg = s.leg[i];
   if (s.view == View::side) {
     Point d = leg.end - leg.joint;
-    d = length(d) > 0 ? d * (1 / length(d)) : Point{0, 1};
+    d = s.flat_feet || length(d) == 0 ? Point{0, 1} : d * (1 / length(d));
     const Point forward{d.y, -d.x};
     a = leg.end - forward * 1.5 + d * 0.8;
     b = leg.end + forward * (body.shoe_r + 2.5) + d * 0.8;
@@ -391,8 +392,9 @@ Skeleton pose_skeleton(const Body& b, Pose pose, Facing facing, int frame) {
     }
     case Pose::fight_stance: {
       Side a = guard({});
-      a.lean = 8, a.thigh[0] = -38, a.knee[0] = 28, a.thigh[1] = 34, a.knee[1] = 50;
+      a.lean = 10, a.thigh[0] = -30, a.knee[0] = 4, a.thigh[1] = 32, a.knee[1] = 34;
       s = side(b, a);
+      s.flat_feet = true;
       ground = stance_feet_row;
       break;
     }
@@ -404,15 +406,33 @@ Skeleton pose_skeleton(const Body& b, Pose pose, Facing facing, int frame) {
       break;
     case Pose::climb:
       return climb(b, frame);
+    case Pose::carry_basket: {
+      s = front_walk(b, frame, View::front);
+      stand_on(b, s, ground);
+      for (int i = 0; i < 2; ++i) {
+        const double sd = i == 0 ? -1 : 1;
+        const Point shoulder = front_shoulder(b, s, i);
+        s.arm[i] = reach(shoulder, {sd * basket_grip_x, basket_grip_y}, b.upper_arm, b.forearm,
+                         shoulder + Point{sd * 9, 12});
+      }
+      return s;
+    }
+    case Pose::toss: {
+      Side a = standing();
+      a.lean = frame == 0 ? -4 : 6;
+      a.arm[1] = frame == 0 ? -40 : 100, a.elbow[1] = frame == 0 ? 10 : -15;
+      a.thigh[1] = 12, a.knee[1] = 4;  // the near foot steps forward into the throw
+      s = side(b, a);
+      break;
+    }
     case Pose::slide: {
       Side a;
-      a.lean = -42;
-      a.thigh[1] = 74, a.knee[1] = -12;
+      a.lean = -35;
+      a.thigh[1] = 70, a.knee[1] = -8;
       a.thigh[0] = 35, a.knee[0] = 115;
       a.arm[1] = 120, a.elbow[1] = 25;
       a.arm[0] = -80, a.elbow[0] = 10;
       s = side(b, a);
-      s.move(8, 0);  // the body leans back: keep the whole picture in the frame
       break;
     }
     case Pose::skate: {

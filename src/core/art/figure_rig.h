@@ -40,6 +40,7 @@ struct Skeleton {
   Limb arm[2], leg[2];
   bool legs_in_front = false;  // seated, seen from the front: the thighs come towards us
   bool arms_behind = false;    // seen from behind with the hands reaching forward
+  bool flat_feet = false;      // both soles planted on the ground
   Mouth mouth = Mouth::closed;
   bool tray = false;           // a tray on the hand of arm[1]
   Point tray_at;

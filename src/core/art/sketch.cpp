@@ -10,6 +10,15 @@ namespace {
 constexpr double edge = 1e-6;
 }  // namespace
 
+std::vector<Point> star_corners(Point centre, double outer, double inner) {
+  std::vector<Point> corners;
+  for (int i = 0; i < 10; ++i) {
+    const double a = (-90 + 36 * i) * 3.14159265358979323846 / 180, r = i % 2 ? inner : outer;
+    corners.push_back({centre.x + std::cos(a) * r, centre.y + std::sin(a) * r});
+  }
+  return corners;
+}
+
 Sketch::Sketch(int width, int height, int origin_x, int origin_y)
     : width_(width), height_(height), origin_x_(origin_x), origin_y_(origin_y) {
   layer();
@@ -53,6 +62,9 @@ void Sketch::fill(double x0, double y0, double x1, double y1, int material, Insi
   const int py0 = std::max(0, int(std::floor(y0 + origin_y_)) - 1);
   const int py1 = std::min(height_ - 1, int(std::ceil(y1 + origin_y_)) + 1);
   Layer& l = current();
+  if (px0 > px1 || py0 > py1) return;
+  l.x0 = std::min(l.x0, px0), l.x1 = std::max(l.x1, px1);
+  l.y0 = std::min(l.y0, py0), l.y1 = std::max(l.y1, py1);
   for (int py = py0; py <= py1; ++py)
     for (int px = px0; px <= px1; ++px)
       if (inside(sx(px), sy(py))) l.material[size_t(py) * size_t(width_) + size_t(px)] = int16_t(material);
@@ -124,8 +136,9 @@ engine::Image Sketch::render_shifted(int dy) const {
   engine::Image out(width_, height_);
   auto put = [&](int x, int y, engine::Color c) { out.put(x, y + dy, c); };
   for (const Layer& l : layers_) {
-    for (int y = 0; y < height_; ++y)
-      for (int x = 0; x < width_; ++x) {
+    // Only around the pixels the layer's shapes touched: its ring lies at most one further.
+    for (int y = std::max(0, l.y0 - 1); y <= std::min(height_ - 1, l.y1 + 1); ++y)
+      for (int x = std::max(0, l.x0 - 1); x <= std::min(width_ - 1, l.x1 + 1); ++x) {
         if (in(l, x, y)) {
           const Shades& m = materials_[size_t(l.material[size_t(y) * size_t(width_) + size_t(x)])];
           engine::Color c = m.base;

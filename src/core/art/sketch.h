@@ -13,6 +13,9 @@ struct Point {
   double x = 0, y = 0;
 };
 
+// The corners of a five-pointed star standing on two points, for `Sketch::polygon`.
+std::vector<Point> star_corners(Point centre, double outer, double inner);
+
 // How a layer of a sketch is finished.
 struct LayerStyle {
   bool outline = true;                 // a 1-pixel ring around the layer's shapes
@@ -21,6 +24,24 @@ struct LayerStyle {
   int shadow_width = 1;                // how deep the shadow reaches in from those edges
   bool dim = false;                    // one shade darker throughout (things further away)
 };
+
+// One colour in all three shades: for backgrounds and small details.
+constexpr Shades flat(engine::Color c) { return {c, c, c}; }
+
+// A layer painted as it is, with neither ring nor shading (backgrounds have no outlines).
+inline LayerStyle plain_layer() {
+  LayerStyle s;
+  s.outline = false;
+  s.shade = false;
+  return s;
+}
+// A layer shaded but not ringed, its shadow `shadow_width` deep.
+inline LayerStyle unringed_layer(int shadow_width) {
+  LayerStyle s;
+  s.outline = false;
+  s.shadow_width = shadow_width;
+  return s;
+}
 
 // A picture built from flat shapes in layers, the way all of the town's actors and props are
 // drawn: each layer is shaded with the light from the upper left, ringed in ink and painted
@@ -61,6 +82,7 @@ class Sketch {
   struct Layer {
     LayerStyle style;
     std::vector<int16_t> material;  // per pixel, -1 empty
+    int x0 = 1 << 30, y0 = 1 << 30, x1 = -1, y1 = -1;  // the pixels touched, inclusive
     struct Detail {
       int x, y;
       engine::Color c;

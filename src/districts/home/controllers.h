@@ -8,15 +8,8 @@
 namespace coinville {
 
 class home01control_object : public room_controller { COINVILLE_KIND(home01control_object) };
-class home02control_object : public room_controller { COINVILLE_KIND(home02control_object) };
 class home03control_object : public room_controller { COINVILLE_KIND(home03control_object) };
-class home04control_object : public room_controller { COINVILLE_KIND(home04control_object) };
-class home05control_object : public room_controller { COINVILLE_KIND(home05control_object) };
-class home06control_object : public room_controller { COINVILLE_KIND(home06control_object) };
-class home07control_object : public room_controller { COINVILLE_KIND(home07control_object) };
-class home08control_object : public room_controller { COINVILLE_KIND(home08control_object) };
 class home09control_object : public room_controller { COINVILLE_KIND(home09control_object) };
-class home10control_object : public room_controller { COINVILLE_KIND(home10control_object) };
 class home11control_object : public room_controller { COINVILLE_KIND(home11control_object) };
 class housecontrol_object : public room_controller { COINVILLE_KIND(housecontrol_object) };
 class dinercontrol_object : public room_controller { COINVILLE_KIND(dinercontrol_object) };

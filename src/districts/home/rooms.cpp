@@ -1,7 +1,16 @@
+#include "core/bus/bus.h"
 #include "core/clock/clock.h"
 #include "core/kinds.h"
 #include "core/town_rooms.h"
+#include "districts/home/apple_catching/apple_catching.h"
+#include "districts/home/art.h"
 #include "districts/home/controllers.h"
+#include "districts/home/passers_by.h"
+#include "districts/home/pigeon.h"
+#include "districts/home/river_fish.h"
+#include "districts/home/television.h"
+#include "districts/home/wishing_well/wishing_well.h"
+#include "districts/home/zoo_gate.h"
 
 namespace coinville {
 
@@ -53,20 +62,38 @@ const RoomFacts diner = {
 }  // namespace
 
 void define_home(engine::GameDef& def) {
-  add_kinds<home01control_object, home02control_object, home03control_object,
-            home04control_object, home05control_object, home06control_object,
-            home07control_object, home08control_object, home09control_object,
-            home10control_object, home11control_object, housecontrol_object,
-            dinercontrol_object, home12marker_object>(def.kinds);
+  add_kinds<home01control_object, home03control_object, home09control_object,
+            home11control_object, housecontrol_object, dinercontrol_object,
+            home12marker_object>(def.kinds);
+  define_pigeon(def);
+  define_passers_by(def);
+  define_zoo_gate(def);
+  define_river_fish(def);
+  define_television(def);
+  home_art::define_passer_pictures(def);
+  home_art::define_animal_pictures(def);
+  home_art::define_television_pictures(def);
   add_room_facts(street);
   add_room_facts(house);
   add_room_facts(diner);
+  define_apple_catching(def);
+  define_wishing_well(def);
 }
 
 std::vector<engine::RoomDef> home_rooms() {
-  std::vector<engine::RoomDef> rooms = street_rooms(street, Scenery::home);
-  rooms.push_back(indoor_room(house, Interior::house));
-  place_clock(rooms.back());  // the hero's wall clock, above the door
+  std::vector<engine::RoomDef> rooms;
+  for (const RoomFacts& f : street) {
+    std::vector<double> doors;
+    for (const Door& d : f.doors) doors.push_back(d.x);
+    rooms.push_back(town_room(f, home_art::street_backdrop(f.room, doors)));
+    if (f.room == "home04") lay_out_home04(rooms.back());
+    if (f.room == "home07") lay_out_home07(rooms.back());
+  }
+  place_bus_stop(rooms, "home03");
+  engine::RoomDef house_room = indoor_room(house, Interior::house);
+  place_clock(house_room);  // the hero's wall clock, above the door
+  house_room.place<television_object>(television_object::screen_x, television_object::screen_y);
+  rooms.push_back(std::move(house_room));
   rooms.push_back(indoor_room(diner, Interior::diner));
   return rooms;
 }

@@ -1,3 +1,4 @@
+#include "core/bus/bus.h"
 #include "core/kinds.h"
 #include "core/scenery/balloon.h"
 #include "core/scenery/football.h"
@@ -36,6 +37,7 @@ void define_park(engine::GameDef& def) {
 
 std::vector<engine::RoomDef> park_rooms() {
   std::vector<engine::RoomDef> rooms = street_rooms(strip, Scenery::park);
+  place_bus_stop(rooms, "park01");
   // A windy field beyond park09's wall, where the hero cannot go.
   place_windmill(room_named(rooms, "park09"), 170);
   place_kite(room_named(rooms, "park09"), 330);
