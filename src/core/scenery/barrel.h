@@ -1,7 +1,7 @@
 #pragma once
 // A barrel on the pavement that the hero knocks over: it tips onto its side and a coin that
 // was hidden in it rolls out, once.
-#include "core/scenery/looping.h"
+#include "core/scenery/depth.h"
 #include "engine/world.h"
 
 namespace coinville {

@@ -1,7 +1,7 @@
 #pragma once
 // Two men kicking a football to each other: each kicks for 25 steps and stands for 44, the
 // right one 35 steps after the left; the ball rolls from one to the other and back for ever.
-#include "core/scenery/looping.h"
+#include "core/scenery/depth.h"
 #include "engine/world.h"
 
 namespace coinville {

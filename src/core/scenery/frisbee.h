@@ -2,7 +2,7 @@
 // Two people throwing a frisbee to each other: the man stands left of the room's middle,
 // the woman right of it. Each catch is followed by the thrower's next release 131 steps
 // later: catch 4, catching 8, hold 50, turn 10, ready 50, throw 9.
-#include "core/scenery/looping.h"
+#include "core/scenery/depth.h"
 #include "engine/world.h"
 
 namespace coinville {

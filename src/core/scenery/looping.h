@@ -1,12 +1,10 @@
 #pragma once
 // Scenery that only animates, from its creation on and for ever: the windmill, the dancing
 // couple and the man with the kite.
+#include "core/scenery/depth.h"
 #include "engine/world.h"
 
 namespace coinville {
-
-// Behind the people who walk the street, in front of the background.
-inline constexpr double scenery_depth = 10;
 
 class looping_picture : public engine::Instance {
  public:

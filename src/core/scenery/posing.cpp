@@ -44,12 +44,6 @@ Poser& Poser::leg(int i, Aim a) {
   return *this;
 }
 
-Poser& Poser::move(double dx, double dy) {
-  s_.move(dx, dy);
-  ground_ += dy;
-  return *this;
-}
-
 void Poser::draw(Sketch& k, const std::function<void(Sketch&, const art::Skeleton&)>& props) const {
   k.set_mirrored(facing_ == art::Facing::left);
   art::draw_skeleton(k, look_, body_, s_);

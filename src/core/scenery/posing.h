@@ -27,9 +27,6 @@ class Poser {
   // A leg's bend is the knee's, backwards; the figure is moved so that its lowest foot
   // stays on the ground line of the pose it started from.
   Poser& leg(int i, Aim a);
-  Poser& move(double dx, double dy);
-
-  const art::Skeleton& skeleton() const { return s_; }
 
   // Draws the figure into a sketch whose origin is the figure's origin; `props` then draws
   // what the figure holds in the figure's own coordinates (mirrored with it).

@@ -1,7 +1,7 @@
 #pragma once
 // The radio that plays the town's tune over and over, one note every 20 steps, and sends
 // up a note picture every 50 steps.
-#include "core/scenery/looping.h"
+#include "core/scenery/depth.h"
 #include "engine/world.h"
 
 namespace coinville {

@@ -2,7 +2,7 @@
 // A squirrel that runs from the hero: each touch while it stands sends it off the other way
 // from its last run, each run 5 steps shorter than the one before, until the ninth, which
 // goes on until it meets its tree and climbs away up it.
-#include "core/scenery/looping.h"
+#include "core/scenery/depth.h"
 #include "engine/world.h"
 
 namespace coinville {
