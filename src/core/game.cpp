@@ -4,6 +4,7 @@
 #include "core/art/fonts.h"
 #include "core/art/hero.h"
 #include "core/art/props.h"
+#include "core/bed/bed.h"
 #include "core/bus/bus.h"
 #include "core/clock/clock.h"
 #include "core/door.h"
@@ -17,6 +18,7 @@
 #include "core/scenery/scenery.h"
 #include "core/talk.h"
 #include "core/title/title.h"
+#include "core/touch/touch_layer.h"
 #include "core/town_melody.h"
 #include "core/zoo_path/zoo_path.h"
 #include "districts/beach/controllers.h"
@@ -71,6 +73,9 @@ void define_game(engine::GameDef& def) {
   define_clock(def);
   define_scenery(def);
   define_ending(def);  // after the town's rooms: the closing sequence ends the room order
+  // They place their things in rooms defined above.
+  define_bed(def);
+  define_touch_layer(def);
   define_hero_touches(def);  // last: the hero touches things of every subsystem
   def.new_game = new_game;
 }
