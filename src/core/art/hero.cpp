@@ -13,10 +13,6 @@ FigureLook waiter_look() {
   return look;
 }
 
-engine::SpritePainter figure(FigureLook look, Pose pose, Facing facing) {
-  return [look, pose, facing] { return paint_figure(look, pose, facing); };
-}
-
 // The hero riding a skateboard to the left; the wheels stand 4 pixels higher than a walker's
 // shoes, as the rider is shown 4 pixels lower.
 engine::SpriteFrames skater() {
@@ -59,23 +55,25 @@ void define_hero_sprites(engine::GameDef& def) {
   static constexpr Facings all[] = {
       {"right", Facing::right}, {"left", Facing::left}, {"up", Facing::up}, {"down", Facing::down}};
   for (const Facings& f : all) {
-    def.sprites.define(std::string("herowalk") + f.name + "_sprite", figure(hero, Pose::walk, f.facing));
-    def.sprites.define(std::string("dinerhero") + f.name + "_sprite", figure(waiter_look(), Pose::carry_tray, f.facing));
+    def.sprites.define(std::string("herowalk") + f.name + "_sprite",
+                       figure_painter(hero, Pose::walk, f.facing));
+    def.sprites.define(std::string("dinerhero") + f.name + "_sprite",
+                       figure_painter(waiter_look(), Pose::carry_tray, f.facing));
   }
-  def.sprites.define("herostandright_sprite", figure(hero, Pose::stand, Facing::right));
-  def.sprites.define("herostandleft_sprite", figure(hero, Pose::stand, Facing::left));
-  def.sprites.define("herowin_sprite", figure(hero, Pose::cheer, Facing::down));
-  def.sprites.define("herorunright_sprite", figure(hero, Pose::run, Facing::right));
-  def.sprites.define("heroslideright_sprite", figure(hero, Pose::slide, Facing::right));
-  def.sprites.define("heroarcade3_sprite", figure(hero, Pose::arcade, Facing::up));
-  def.sprites.define("herosit1_sprite", figure(hero, Pose::sit_down, Facing::down));
-  def.sprites.define("herosit2_sprite", figure(hero, Pose::stand_up, Facing::down));
-  def.sprites.define("heroclimbleft_sprite", figure(hero, Pose::climb, Facing::left));
+  def.sprites.define("herostandright_sprite", figure_painter(hero, Pose::stand, Facing::right));
+  def.sprites.define("herostandleft_sprite", figure_painter(hero, Pose::stand, Facing::left));
+  def.sprites.define("herowin_sprite", figure_painter(hero, Pose::cheer, Facing::down));
+  def.sprites.define("herorunright_sprite", figure_painter(hero, Pose::run, Facing::right));
+  def.sprites.define("heroslideright_sprite", figure_painter(hero, Pose::slide, Facing::right));
+  def.sprites.define("heroarcade3_sprite", figure_painter(hero, Pose::arcade, Facing::up));
+  def.sprites.define("herosit1_sprite", figure_painter(hero, Pose::sit_down, Facing::down));
+  def.sprites.define("herosit2_sprite", figure_painter(hero, Pose::stand_up, Facing::down));
+  def.sprites.define("heroclimbleft_sprite", figure_painter(hero, Pose::climb, Facing::left));
   // The stance's picture carries the name the dojo gives it.
-  def.sprites.define("herodojo_object", figure(hero, Pose::fight_stance, Facing::right));
-  def.sprites.define("herodojokick_sprite", figure(hero, Pose::kick, Facing::right));
-  def.sprites.define("herodojokicklow_sprite", figure(hero, Pose::kick_low, Facing::right));
-  def.sprites.define("herodojokickhigh_sprite", figure(hero, Pose::kick_high, Facing::right));
+  def.sprites.define("herodojo_object", figure_painter(hero, Pose::fight_stance, Facing::right));
+  def.sprites.define("herodojokick_sprite", figure_painter(hero, Pose::kick, Facing::right));
+  def.sprites.define("herodojokicklow_sprite", figure_painter(hero, Pose::kick_low, Facing::right));
+  def.sprites.define("herodojokickhigh_sprite", figure_painter(hero, Pose::kick_high, Facing::right));
   def.sprites.define("heroskateleft_sprite", skater);
 }
 

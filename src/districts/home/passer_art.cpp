@@ -40,16 +40,12 @@ FigureLook diner_man() {
   return look;
 }
 
-engine::SpritePainter figure(FigureLook look, Pose pose, Facing facing) {
-  return [look, pose, facing] { return paint_figure(look, pose, facing); };
-}
-
 }  // namespace
 
 void define_passer_pictures(engine::GameDef& def) {
-  def.sprites.define("manbridge_sprite", figure(bridge_man(), Pose::walk, Facing::right));
-  def.sprites.define("mandinerwalk_sprite", figure(diner_man(), Pose::walk, Facing::left));
-  def.sprites.define("mandinerstand_sprite", figure(diner_man(), Pose::stand, Facing::left));
+  def.sprites.define("manbridge_sprite", figure_painter(bridge_man(), Pose::walk, Facing::right));
+  def.sprites.define("mandinerwalk_sprite", figure_painter(diner_man(), Pose::walk, Facing::left));
+  def.sprites.define("mandinerstand_sprite", figure_painter(diner_man(), Pose::stand, Facing::left));
 }
 
 }  // namespace coinville::home_art
