@@ -62,17 +62,6 @@ engine::SoundSpec footstep_sound() {
   return s;
 }
 
-// Bright and rising: two notes of a major chord.
-engine::SoundSpec coin_pickup_sound() {
-  engine::SoundSpec s;
-  s.tones.push_back({.wave = engine::Wave::square, .freq = 987.77, .attack = 0.003,
-                     .sustain = 0.05, .decay = 0.02, .volume = 0.8, .duty = 0.25});
-  s.tones.push_back({.wave = engine::Wave::square, .start = 0.07, .freq = 1318.51,
-                     .attack = 0.003, .sustain = 0.12, .decay = 0.18, .volume = 0.8, .duty = 0.25});
-  s.volume = 0.45;
-  return s;
-}
-
 }  // namespace
 
 void define_hero(engine::GameDef& def) {
@@ -80,7 +69,6 @@ void define_hero(engine::GameDef& def) {
   def.kinds.add<movecontrol_object>();
   def.sprites.define("heromask_sprite", [] { return centred_box(24, 80); });
   def.sounds.define("footstep1_sound", footstep_sound);
-  def.sounds.define("coin_sound", coin_pickup_sound);
 }
 
 void define_hero_touches(engine::GameDef& def) {
