@@ -1,17 +1,28 @@
 #pragma once
 // How the frame's pictures are put together from the town's sketches.
+#include <utility>
+
 #include "core/art/sketch.h"
 #include "engine/sprite.h"
 
 namespace coinville {
 
-// A picture of `frames` frames, each painted by paint(sketch, frame) on a sketch of width by
-// height with its origin at (origin_x, origin_y).
 // The two arrows on either side of a choice, their tips `reach` px left and right of the
 // middle and level with a line of text 18 px above the picture's position, pulsing outwards
 // over four frames.
 engine::SpriteFrames choice_arrows_picture(int reach);
 
+// A one-frame picture with its origin.
+inline engine::SpriteFrames one_frame(engine::Image image, int origin_x, int origin_y) {
+  engine::SpriteFrames out;
+  out.frames.push_back(std::move(image));
+  out.origin_x = origin_x;
+  out.origin_y = origin_y;
+  return out;
+}
+
+// A picture of `frames` frames, each painted by paint(sketch, frame) on a sketch of width by
+// height with its origin at (origin_x, origin_y).
 template <class Paint>
 engine::SpriteFrames sketched_frames(int frames, int width, int height, int origin_x,
                                      int origin_y, Paint paint) {

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "core/frame_art.h"
+
 namespace coinville::art {
 namespace {
 
@@ -25,11 +27,7 @@ engine::SpriteFrames skater() {
   k.layer();
   for (double x : {-11.0, 11.0}) k.ellipse(x, wheels - 1.5, 1.8, 1.8, material::grey_cloth);
   draw_figure(k, hero_look(), Pose::skate, Facing::left, 0, feet_row - (wheels - 6));
-  engine::SpriteFrames out;
-  out.frames.push_back(k.render());
-  out.origin_x = figure_origin_x;
-  out.origin_y = figure_origin_y;
-  return out;
+  return one_frame(k.render(), figure_origin_x, figure_origin_y);
 }
 
 }  // namespace

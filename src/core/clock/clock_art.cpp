@@ -8,6 +8,7 @@
 #include "core/art/sketch.h"
 #include "core/clock/clock.h"
 #include "core/clock/clock_shape.h"
+#include "core/frame_art.h"
 
 namespace coinville {
 
@@ -61,11 +62,7 @@ engine::SpriteFrames paint_case() {
     const double r = shape::dial_radius - 3;
     k.dot(std::round(std::sin(a) * r), shape::dial_dy + std::round(-std::cos(a) * r), palette::ink);
   }
-  engine::SpriteFrames out;
-  out.frames.push_back(k.render());
-  out.origin_x = case_ox;
-  out.origin_y = case_oy;
-  return out;
+  return one_frame(k.render(), case_ox, case_oy);
 }
 
 // A hand of `positions` frames turning clockwise from straight up, with the hub on top.

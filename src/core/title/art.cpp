@@ -4,6 +4,7 @@
 #include "core/art/fonts.h"
 #include "core/art/palette.h"
 #include "core/art/sketch.h"
+#include "core/frame_art.h"
 #include "core/title/title.h"
 #include "core/title/title_art.h"
 
@@ -20,14 +21,6 @@ namespace material = palette::material;
 
 constexpr Shades gold{palette::cloud, palette::sun, palette::orange};
 constexpr Shades bright_gold{palette::cloud, palette::cloud, palette::sun};
-
-engine::SpriteFrames one_frame(const Sketch& k, int origin_x, int origin_y) {
-  engine::SpriteFrames out;
-  out.frames.push_back(k.render());
-  out.origin_x = origin_x;
-  out.origin_y = origin_y;
-  return out;
-}
 
 // ---- the title picture: the game's name in lights on a theatre marquee
 
@@ -143,7 +136,7 @@ engine::SpriteFrames paint_small_cabinet() {
   k.rect(-10, 26, 2, 40, material::grey_cloth);  // the coin door
   k.dots(-6, 30, -5, 34, palette::sun);
   k.dots(-1, 30, 0, 34, palette::sun);
-  return one_frame(k, cabinet_w / 2, cabinet_h / 2);
+  return one_frame(k.render(), cabinet_w / 2, cabinet_h / 2);
 }
 
 namespace {
@@ -193,7 +186,7 @@ engine::SpriteFrames paint_title_bench() {
     k.rect(x, 31, x + 4, 39, material::dark_cloth);  // the arms
     k.rect(x - 1, 29, x + 6, 32, material::dark_cloth);
   }
-  return one_frame(k, 0, 0);
+  return one_frame(k.render(), 0, 0);
 }
 
 // ---- the vine: hangs from above its origin, which is at its foot
@@ -211,7 +204,7 @@ engine::SpriteFrames paint_vine() {
     const double side = i % 2 ? 1 : -1;
     k.ellipse(side * 4.5, y, 3.6, 2.3, material::leaves);
   }
-  return one_frame(k, vine_w / 2, vine_h);
+  return one_frame(k.render(), vine_w / 2, vine_h);
 }
 
 engine::SpriteFrames paint_title_marquee() {

@@ -6,6 +6,7 @@
 
 #include "core/art/palette.h"
 #include "core/art/sketch.h"
+#include "core/frame_art.h"
 #include "core/title/title.h"
 #include "core/title/title_art.h"
 
@@ -269,9 +270,7 @@ engine::SpriteFrames paint_title_stage_front() {
   pelmet(k);
   curtains(k);
   audience(k);
-  engine::SpriteFrames out;
-  out.frames.push_back(k.render());
-  return out;
+  return one_frame(k.render(), 0, 0);
 }
 
 }  // namespace coinville

@@ -18,12 +18,4 @@ engine::SpritePainter sketched_picture(SketchFrame size, int frames, bool mirror
   };
 }
 
-engine::SpriteFrames one_frame(engine::Image img, int origin_x, int origin_y) {
-  engine::SpriteFrames out;
-  out.frames.push_back(std::move(img));
-  out.origin_x = origin_x;
-  out.origin_y = origin_y;
-  return out;
-}
-
 }  // namespace coinville::home_art

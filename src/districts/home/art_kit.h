@@ -20,7 +20,4 @@ using FramePainter = std::function<void(art::Sketch&, int frame)>;
 engine::SpritePainter sketched_picture(SketchFrame size, int frames, bool mirrored,
                                        FramePainter paint);
 
-// A one-frame picture with its origin.
-engine::SpriteFrames one_frame(engine::Image img, int origin_x, int origin_y);
-
 }  // namespace coinville::home_art

@@ -5,6 +5,7 @@
 #include "core/art/hero.h"
 #include "core/art/sketch.h"
 #include "districts/home/art.h"
+#include "core/frame_art.h"
 #include "districts/home/art_kit.h"
 
 namespace coinville::home_art {

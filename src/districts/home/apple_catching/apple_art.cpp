@@ -6,6 +6,7 @@
 
 #include "core/art/figure.h"
 #include "core/art/hero.h"
+#include "core/frame_art.h"
 
 namespace coinville {
 
@@ -43,11 +44,7 @@ engine::SpriteFrames basket_picture() {
   k.rect(-16, -2, 16, 1, material::yellow_cloth);  // the rim
   for (double y = 3; y < 12; y += 3)
     for (double x = -12 + (int(y) % 2) * 2; x < 12; x += 4) k.dot(x, y, palette::wood_dark);
-  engine::SpriteFrames out;
-  out.frames.push_back(k.render());
-  out.origin_x = art::figure_origin_x;
-  out.origin_y = art::figure_origin_y;
-  return out;
+  return one_frame(k.render(), art::figure_origin_x, art::figure_origin_y);
 }
 
 // A ripe red-orange apple with a stem and a leaf, bright against the brick behind it; frame 1 is its blink, a flash of light before it drops.

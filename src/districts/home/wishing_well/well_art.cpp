@@ -3,6 +3,7 @@
 
 #include "core/art/figure.h"
 #include "core/art/hero.h"
+#include "core/frame_art.h"
 
 namespace coinville {
 
@@ -30,21 +31,13 @@ constexpr FigureLook well_man{.skin = material::skin_medium,
                               .glasses = true,
                               .moustache = true};
 
-engine::SpriteFrames single(const Sketch& k, int origin_x, int origin_y) {
-  engine::SpriteFrames out;
-  out.frames.push_back(k.render());
-  out.origin_x = origin_x;
-  out.origin_y = origin_y;
-  return out;
-}
-
 // The aiming arrow: pointing down at where the coin will go, its tip 12 px below its point.
 engine::SpriteFrames aim_picture() {
   Sketch k(20, 28, 10, 14);
   k.layer();
   k.rect(-3, -12, 3, 2, material::yellow_cloth);
   k.polygon({{-8.5, 1}, {8.5, 1}, {0, 12}}, material::yellow_cloth);
-  return single(k, 10, 14);
+  return one_frame(k.render(), 10, 14);
 }
 
 // A hot-air balloon far away: small, in the sky's muted shades, with a thin outline.
@@ -59,7 +52,7 @@ engine::SpriteFrames distant_balloon_picture() {
   k.rect(-2, 13, 2, 16, material::brown);  // the basket under its ropes
   k.dots(-2, 10, -1, 13, palette::wood_dark);
   k.dots(1, 10, 2, 13, palette::wood_dark);
-  return single(k, 10, 10);
+  return one_frame(k.render(), 10, 10);
 }
 
 // A coin thrown: a quick puff of air.
