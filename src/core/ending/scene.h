@@ -11,7 +11,10 @@
 
 namespace coinville::scene {
 
+namespace material = palette::material;
+using art::Facing;
 using art::Point;
+using art::Pose;
 using art::Sketch;
 using engine::Color;
 using palette::Shades;

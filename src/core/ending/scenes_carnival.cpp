@@ -4,10 +4,6 @@
 
 namespace coinville::scene {
 
-namespace material = palette::material;
-using art::Facing;
-using art::Pose;
-
 namespace {
 
 constexpr Shades can{palette::cloud, palette::grey1, palette::grey2};

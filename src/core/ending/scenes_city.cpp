@@ -5,10 +5,6 @@
 
 namespace coinville::scene {
 
-namespace material = palette::material;
-using art::Facing;
-using art::Pose;
-
 namespace {
 
 constexpr Shades letter{palette::cloud, palette::cloud, palette::grey1};

@@ -4,10 +4,6 @@
 
 namespace coinville::scene {
 
-namespace material = palette::material;
-using art::Facing;
-using art::Pose;
-
 namespace {
 
 constexpr Shades apple{palette::orange, palette::red, palette::wine};

@@ -5,10 +5,6 @@
 
 namespace coinville::scene {
 
-namespace material = palette::material;
-using art::Facing;
-using art::Pose;
-
 namespace {
 
 constexpr Shades fur{palette::cloud, palette::grey1, palette::grey2};

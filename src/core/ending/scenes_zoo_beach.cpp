@@ -8,10 +8,6 @@
 
 namespace coinville::scene {
 
-namespace material = palette::material;
-using art::Facing;
-using art::Pose;
-
 namespace {
 
 constexpr Shades flower{palette::cloud, palette::orange, palette::red};
