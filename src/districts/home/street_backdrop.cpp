@@ -221,13 +221,26 @@ void riverside(Image& img, Dice& dice, const Doors&) {
 
 void river_end(Image& img, Dice& dice, const Doors&) { river_behind(img, dice, 800); }
 
+// A shop front from `left` to `right` stands between the street's houses, a fenced strip of
+// garden 10 px wide on either side: the houses are drawn before the front, the gardens after.
+void terraces_beside(Image& img, int left, int right, Dice& dice) {
+  terrace(img, 0, left - 10, dice);
+  terrace(img, right + 10, 800, dice);
+}
+
+void gardens_beside(Image& img, int left, int right, Dice& dice) {
+  garden(img, left - 10, left, dice);
+  garden(img, right, right + 10, dice);
+  picket_fence(img, left - 10, left, {});
+  picket_fence(img, right, right + 10, {});
+}
+
 // ---------------------------------------------------------------- home12
 
 void arcade_front(Image& img, Dice& dice, const Doors& doors) {
   const double door = doors.empty() ? 400 : doors.front();
   const int left = int(door) - 110, right = int(door) + 110, top = 136;
-  terrace(img, 0, left - 10, dice);
-  terrace(img, right + 10, 800, dice);
+  terraces_beside(img, left, right, dice);
   shaded_box(img, left, top, right - left, pavement_top - top, material::grey_cloth);
   for (int x = left; x < right; x += 22) flat_box(img, x, top + 24, 11, 8, red);  // the striped awning
   for (int x = left + 11; x < right; x += 22) flat_box(img, x, top + 24, 11, 8, sun);
@@ -243,10 +256,7 @@ void arcade_front(Image& img, Dice& dice, const Doors& doors) {
   }
   shaded_box(img, int(door) - 30, pavement_top - 92, 60, 92, material::dark_cloth);  // the doorway
   flat_box(img, int(door) - 24, pavement_top - 86, 48, 86, night);
-  garden(img, left - 10, left, dice);
-  garden(img, right, right + 10, dice);
-  picket_fence(img, left - 10, left, {});
-  picket_fence(img, right, right + 10, {});
+  gardens_beside(img, left, right, dice);
 }
 
 // ---------------------------------------------------------------- home09
@@ -256,8 +266,7 @@ void arcade_front(Image& img, Dice& dice, const Doors& doors) {
 void diner_front(Image& img, Dice& dice, const Doors& doors) {
   const double door = doors.empty() ? 260 : doors.front();
   const int left = int(door) - 40, right = int(door) + 320, top = 136;
-  terrace(img, 0, left - 10, dice);
-  terrace(img, right + 10, 800, dice);
+  terraces_beside(img, left, right, dice);
   shaded_box(img, left, top, right - left, pavement_top - top, material::white_cloth);
   shaded_box(img, left - 6, top - 4, right - left + 12, 26, material::red_cloth);  // the sign band
   for (int x = left + 4; x < right; x += 12) flat_box(img, x, top + 6, 3, 3, x / 12 % 2 ? sun : cloud);
@@ -272,10 +281,7 @@ void diner_front(Image& img, Dice& dice, const Doors& doors) {
   flat_box(img, window_left, top + 100, window_right - window_left, 2, orange);
   shaded_box(img, left, pavement_top - 20, right - left, 20, material::red_cloth);
   front_door(img, int(door), material::red_cloth);
-  garden(img, left - 10, left, dice);
-  garden(img, right, right + 10, dice);
-  picket_fence(img, left - 10, left, {});
-  picket_fence(img, right, right + 10, {});
+  gardens_beside(img, left, right, dice);
 }
 
 // ---------------------------------------------------------------- every other room
