@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "core/named.h"
+#include "core/still_picture.h"
 
 namespace coinville {
 
@@ -12,12 +13,6 @@ namespace {
 // has no such figure he stays, so that he is never lost.
 bool can_hand_over(const hero_object& hero, std::string_view stand_in) {
   return kind_named(hero, stand_in) != engine::no_kind;
-}
-
-void show_still(engine::Instance& thing, std::string_view picture) {
-  thing.set_sprite(picture);
-  thing.frame = 0;
-  thing.image_speed = 0;
 }
 
 void go_to_bed(hero_object& hero, engine::Instance& bed) {

@@ -6,6 +6,7 @@
 #include "core/clock/clock_shape.h"
 #include "core/game_state.h"
 #include "core/kinds.h"
+#include "core/still_picture.h"
 #include "engine/numbers.h"
 
 namespace coinville {
@@ -16,12 +17,6 @@ namespace {
 // dial (a counter out of its range shows the nearest end).
 double hand_position(double counter, double span, int positions) {
   return std::clamp(std::floor(counter / span), 0.0, double(positions - 1));
-}
-
-void show_still(engine::Instance& self, const char* sprite) {
-  self.set_sprite(sprite);
-  self.frame = 0;
-  self.image_speed = 0;
 }
 
 }  // namespace
