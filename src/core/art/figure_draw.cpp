@@ -10,7 +10,6 @@ namespace {
 using palette::ink;
 namespace material = palette::material;
 
-double length(Point p) { return std::hypot(p.x, p.y); }
 Point unit(Point p) { return length(p) > 0 ? p * (1 / length(p)) : Point{0, -1}; }
 
 LayerStyle dimmed() {

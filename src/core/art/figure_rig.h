@@ -1,6 +1,8 @@
 #pragma once
 // The figure painter's inside: a body's measures, the skeleton a pose makes of it, and the
 // drawing of a skeleton dressed in a look.
+#include <cmath>
+
 #include "core/art/figure.h"
 
 namespace coinville::art {
@@ -26,6 +28,7 @@ inline Point operator+(Point a, Point b) { return {a.x + b.x, a.y + b.y}; }
 inline Point operator-(Point a, Point b) { return {a.x - b.x, a.y - b.y}; }
 inline Point operator*(Point a, double k) { return {a.x * k, a.y * k}; }
 inline Point lerp(Point a, Point b, double t) { return a + (b - a) * t; }
+inline double length(Point p) { return std::hypot(p.x, p.y); }
 
 struct Limb {
   Point root, joint, end;
