@@ -55,12 +55,8 @@ void blanket(Sketch& k, double reach, double top, bool sleeper, double breath = 
   k.rect(-67, 21, reach + 2, 24, material::light_blue);  // the hem along the rail
 }
 
-engine::SpriteFrames one_frame(engine::Image image) {
-  engine::SpriteFrames out;
-  out.frames.push_back(std::move(image));
-  out.origin_x = bed_origin_x;
-  out.origin_y = bed_origin_y;
-  return out;
+engine::SpriteFrames bed_picture(engine::Image image) {
+  return one_frame(std::move(image), bed_origin_x, bed_origin_y);
 }
 
 engine::SpriteFrames empty_bed() {
@@ -71,7 +67,7 @@ engine::SpriteFrames empty_bed() {
   cover.layer();
   cover.rect(reach - 9, top, reach + 1, top + 5, material::light_blue);  // turned back
   bed.blit(cover.render(), 0, 0);
-  return one_frame(std::move(bed));
+  return bed_picture(std::move(bed));
 }
 
 // The hero's head as the figure painter draws him facing us, eyes shut, cut off below the
@@ -109,7 +105,7 @@ engine::SpriteFrames sleeping_hero() {
   int head_x = 0, head_y = 0;
   const engine::Image head = sleeping_head(head_x, head_y);
   const Point head_at{pillow.x - 4, pillow.y - 6};  // the head's middle, sunk into the pillow
-  engine::SpriteFrames out = one_frame(bed_frame());
+  engine::SpriteFrames out = bed_picture(bed_frame());
   out.frames.push_back(out.frames[0]);
   for (int f = 0; f < 2; ++f) {
     engine::Image& bed = out.frames[size_t(f)];

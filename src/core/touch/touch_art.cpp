@@ -6,6 +6,7 @@
 
 #include "core/art/boxes.h"
 #include "core/art/sketch.h"
+#include "core/frame_art.h"
 #include "core/touch/touch_layer.h"
 
 namespace coinville {
@@ -20,14 +21,6 @@ constexpr int key_size = 70;
 constexpr double key_middle = key_size / 2.0;
 constexpr double idle_opacity = 0.45, pressed_opacity = 0.75;
 constexpr double pushed_in = 2;  // a pressed key sits lower
-
-engine::SpriteFrames picture(engine::Image image, int origin_x = 0, int origin_y = 0) {
-  engine::SpriteFrames out;
-  out.frames.push_back(std::move(image));
-  out.origin_x = origin_x;
-  out.origin_y = origin_y;
-  return out;
-}
 
 engine::Image see_through(engine::Image image, double opacity) {
   for (engine::Color& c : image.pixels()) c.a = uint8_t(std::lround(c.a * opacity));
@@ -52,7 +45,7 @@ engine::SpriteFrames arrow_key(double way_x, double way_y, bool pressed) {
   k.layer({.outline = false});
   k.polygon({tip, {back.x + way_y * 15, back.y + way_x * 15}, {back.x - way_y * 15, back.y - way_x * 15}},
             material::navy);
-  return picture(see_through(k.render(), pressed ? pressed_opacity : idle_opacity));
+  return one_frame(see_through(k.render(), pressed ? pressed_opacity : idle_opacity), 0, 0);
 }
 
 // The round fire key with a ring in its middle.
@@ -65,7 +58,7 @@ engine::SpriteFrames fire_key(bool pressed) {
   k.ellipse(key_middle, y, 15, 15, material::white_cloth);
   k.layer();
   k.ellipse(key_middle, y, 9, 9, pressed ? material::orange_cloth : material::red_cloth);
-  return picture(see_through(k.render(), pressed ? pressed_opacity : idle_opacity));
+  return one_frame(see_through(k.render(), pressed ? pressed_opacity : idle_opacity), 0, 0);
 }
 
 // A wide green button with a white "play" triangle, its origin in the middle.
@@ -77,7 +70,7 @@ engine::SpriteFrames play_button() {
             material::green_cloth);
   k.layer();
   k.polygon({{-9, -12}, {13, 0}, {-9, 12}}, material::white_cloth);
-  return picture(k.render(), w / 2, h / 2);
+  return one_frame(k.render(), w / 2, h / 2);
 }
 
 // A round sun-yellow button with a white star, its origin in the middle.
@@ -93,7 +86,7 @@ engine::SpriteFrames rate_button() {
   }
   k.layer();
   k.polygon(star, material::white_cloth);
-  return picture(k.render(), size / 2, size / 2);
+  return one_frame(k.render(), size / 2, size / 2);
 }
 
 }  // namespace
