@@ -1,5 +1,7 @@
 #include "core/scenery/football.h"
 
+#include "core/still_picture.h"
+
 namespace coinville {
 
 namespace {
@@ -43,9 +45,7 @@ void football_player::stand() {
 }
 
 void football_object::on_create() {
-  set_sprite("footballleft_sprite");
-  frame = 0;
-  image_speed = 0;
+  show_still(*this, "footballleft_sprite");
 }
 
 void football_object::on_touch(engine::Instance& other) {

@@ -4,6 +4,7 @@
 #include "core/hero.h"
 #include "core/kinds.h"
 #include "core/named.h"
+#include "core/still_picture.h"
 #include "core/var_names.h"
 
 namespace coinville {
@@ -84,9 +85,7 @@ void television_object::bind(engine::VarVisitor& v) { v(NAMED(televisionselect))
 // ---------------------------------------------------------------- the screen
 
 void herotelevision_object::on_create() {
-  set_sprite("herotelevision_sprite");
-  frame = 0;
-  image_speed = 0;
+  show_still(*this, "herotelevision_sprite");
 }
 
 void whitenoise_object::on_create() {

@@ -1,5 +1,6 @@
 // The waiter at work and the juice customer he serves: the call, the serve, the juice that
 // slides along the counter.
+#include "core/still_picture.h"
 #include "core/var_names.h"
 #include "districts/home/diner/diner.h"
 #include "engine/numbers.h"
@@ -37,9 +38,7 @@ void waiter_object::wipe() {
 
 void waiter_object::on_timer(int n) {
   if (n == 0) {
-    set_sprite("waiter_sprite");
-    frame = 0;
-    image_speed = 0;
+    show_still(*this, "waiter_sprite");
     timer[1] = later_timer(100 + random().real(500));
   }
   if (n == 1) wipe();
@@ -55,17 +54,13 @@ void waiter_object::on_step() {
 }
 
 void waitertalk_object::on_create() {
-  set_sprite("waitertalk_sprite");
-  frame = 0;
-  image_speed = 0;
+  show_still(*this, "waitertalk_sprite");
 }
 
 // ---------------------------------------------------------------- serving
 
 void waiterserve_object::on_create() {
-  set_sprite("waiterserve_sprite");
-  frame = 0;
-  image_speed = 0;
+  show_still(*this, "waiterserve_sprite");
   serve = 0;
   timer[0] = 20;
 }
