@@ -11,9 +11,6 @@ namespace {
 
 constexpr double pi = 3.14159265358979323846;
 
-// A direction `deg` degrees from straight down, positive towards +x.
-Point down_dir(double deg) { return {std::sin(deg * pi / 180), std::cos(deg * pi / 180)}; }
-
 // A limb by angles: the upper part `deg` from straight down, the lower part turned on by `bend`.
 Limb swing(Point root, double deg, double bend, double upper, double lower) {
   const Point joint = root + down_dir(deg) * upper;

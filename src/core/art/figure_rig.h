@@ -2,6 +2,7 @@
 // The figure painter's inside: a body's measures, the skeleton a pose makes of it, and the
 // drawing of a skeleton dressed in a look.
 #include <cmath>
+#include <numbers>
 
 #include "core/art/figure.h"
 
@@ -29,6 +30,11 @@ inline Point operator-(Point a, Point b) { return {a.x - b.x, a.y - b.y}; }
 inline Point operator*(Point a, double k) { return {a.x * k, a.y * k}; }
 inline Point lerp(Point a, Point b, double t) { return a + (b - a) * t; }
 inline double length(Point p) { return std::hypot(p.x, p.y); }
+// The direction `deg` degrees from straight down, turned towards +x.
+inline Point down_dir(double deg) {
+  const double a = deg * std::numbers::pi / 180;
+  return {std::sin(a), std::cos(a)};
+}
 
 struct Limb {
   Point root, joint, end;

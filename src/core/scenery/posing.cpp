@@ -2,21 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "core/frame_art.h"
 
 namespace coinville::scenery_art {
-
-namespace {
-
-// The direction `deg` degrees from straight down, turned towards +x.
-Point from_down(double deg) {
-  const double a = deg * std::numbers::pi / 180;
-  return {std::sin(a), std::cos(a)};
-}
-
-}  // namespace
 
 Poser::Poser(const art::FigureLook& look, art::Pose pose, art::Facing facing, int frame)
     : look_(look), body_(art::body_of(look)), facing_(facing),
@@ -28,7 +17,7 @@ Poser& Poser::arm(int i, Aim a) {
   // Seen from the front the picture's left arm turns out towards -x.
   const double outward = s_.view == art::View::side || i == 1 ? 1 : -1;
   art::Limb& l = s_.arm[i];
-  const Point upper = from_down(a.deg), lower = from_down(a.deg + a.bend);
+  const Point upper = art::down_dir(a.deg), lower = art::down_dir(a.deg + a.bend);
   l.joint = l.root + Point{outward * upper.x, upper.y} * body_.upper_arm;
   l.end = l.joint + Point{outward * lower.x, lower.y} * body_.forearm;
   return *this;
@@ -37,7 +26,7 @@ Poser& Poser::arm(int i, Aim a) {
 Poser& Poser::leg(int i, Aim a) {
   const double outward = s_.view == art::View::side || i == 1 ? 1 : -1;
   art::Limb& l = s_.leg[i];
-  const Point upper = from_down(a.deg), lower = from_down(a.deg - a.bend);
+  const Point upper = art::down_dir(a.deg), lower = art::down_dir(a.deg - a.bend);
   l.joint = l.root + Point{outward * upper.x, upper.y} * body_.thigh;
   l.end = l.joint + Point{outward * lower.x, lower.y} * body_.shin;
   s_.move(0, std::round(ground_ - lowest_foot()));
