@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <vector>
 
+#include "core/art/dice.h"
 #include "core/art/palette.h"
 
 namespace coinville {
@@ -12,24 +12,12 @@ namespace coinville {
 namespace {
 
 using namespace palette;
+using art::Dice;
 using engine::Image;
 
 constexpr int horizon = 200;
 constexpr int pavement_top = 296, pavement_bottom = 320;
 constexpr double two_pi = 6.283185307179586;
-
-// A small fixed sequence, so that every room is painted the same on every run.
-class Dice {
- public:
-  explicit Dice(int seed) : state_(uint32_t(seed) * 2654435761u + 12345u) {}
-  int below(int n) {
-    state_ = state_ * 1664525u + 1013904223u;
-    return int((state_ >> 8) % uint32_t(n));
-  }
-
- private:
-  uint32_t state_;
-};
 
 void disc(Image& img, int cx, int cy, int r, engine::Color c) {
   for (int y = -r; y <= r; ++y)

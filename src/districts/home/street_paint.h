@@ -2,9 +2,9 @@
 // The painting steps of the home street's backgrounds: brick houses with their roofs,
 // windows and doors, gardens behind a white picket fence, trees and street lamps. Flat
 // fills in the town's palette, lit from the upper left, without outlines.
-#include <cstdint>
 #include <vector>
 
+#include "core/art/dice.h"
 #include "core/art/palette.h"
 #include "core/art/sketch.h"
 #include "districts/home/art_kit.h"
@@ -12,24 +12,12 @@
 
 namespace coinville::home_art {
 
+using art::Dice;
 using engine::Image;
 using palette::Shades;
 
 inline constexpr int pavement_top = 296;  // where the street's actors stand
 inline constexpr int fence_top = 272;     // the picket fence along the gardens
-
-// A small fixed sequence, so that every room is painted the same on every run.
-class Dice {
- public:
-  explicit Dice(uint32_t seed) : state_(seed * 2654435761u + 12345u) {}
-  int below(int n) {
-    state_ = state_ * 1664525u + 1013904223u;
-    return int((state_ >> 8) % uint32_t(n));
-  }
-
- private:
-  uint32_t state_;
-};
 
 // A box lit from the upper left: its top row light, its right column and bottom row shadow.
 void shaded_box(Image& img, int x, int y, int w, int h, const Shades& m);
