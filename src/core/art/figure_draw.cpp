@@ -12,12 +12,6 @@ namespace material = palette::material;
 
 Point unit(Point p) { return length(p) > 0 ? p * (1 / length(p)) : Point{0, -1}; }
 
-LayerStyle dimmed() {
-  LayerStyle s;
-  s.dim = true;
-  return s;
-}
-
 void draw_arm(Sketch& k, const FigureLook& look, const Body& b, const Limb& arm) {
   k.capsule(arm.root, arm.joint, b.arm_r, look.skin);
   k.capsule(arm.joint, arm.end, b.arm_r * 0.9, look.skin);
@@ -246,9 +240,9 @@ void body_layers(Sketch& k, const FigureLook& look, const Body& b, const Skeleto
 }
 
 void draw_side(Sketch& k, const FigureLook& look, const Body& b, const Skeleton& s) {
-  k.layer(dimmed());
+  k.layer(dimmed_layer());
   draw_arm(k, look, b, s.arm[0]);
-  k.layer(dimmed());
+  k.layer(dimmed_layer());
   draw_leg(k, look, b, s, 0);
   k.layer();
   draw_leg(k, look, b, s, 1);

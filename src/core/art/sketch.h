@@ -35,6 +35,12 @@ inline LayerStyle plain_layer() {
   s.shade = false;
   return s;
 }
+// A layer one shade darker, for what stands behind: the far limbs of a figure or an animal.
+inline LayerStyle dimmed_layer() {
+  LayerStyle s;
+  s.dim = true;
+  return s;
+}
 // A layer shaded but not ringed, its shadow `shadow_width` deep.
 inline LayerStyle unringed_layer(int shadow_width) {
   LayerStyle s;

@@ -34,12 +34,6 @@ constexpr Shades fish_scales{palette::cloud, palette::grey1, palette::grey2};
 constexpr Shades fish_back{palette::sky, palette::dusk, palette::night};
 constexpr Shades water_drop{palette::cloud, palette::sky_light, palette::sky};
 
-LayerStyle far_side() {
-  LayerStyle s;
-  s.dim = true;
-  return s;
-}
-
 // A picture drawn facing right, or mirrored to face left.
 engine::SpritePainter facing_picture(int w, int h, int ox, int oy, int frames, bool left,
                                      FramePainter paint) {
@@ -50,7 +44,7 @@ engine::SpritePainter facing_picture(int w, int h, int ox, int oy, int frames, b
 // the fence. Frame 1 flicks an ear and swings the tail.
 void giraffe(Sketch& k, int frame) {
   const double swing = frame == 1 ? 4 : 0;
-  k.layer(far_side());  // the far legs
+  k.layer(art::dimmed_layer());  // the far legs
   for (double lx : {-13.0, 11.0}) {
     k.capsule({lx + 2, 34}, {lx + 3, 77}, 2.2, giraffe_coat);
     k.rect(lx, 76, lx + 6, 80, hoof);
@@ -86,7 +80,7 @@ void giraffe(Sketch& k, int frame) {
 
 // ---- the elephant: its origin 50 px above its feet, which stand on the zoo's lawn.
 void elephant(Sketch& k, int) {
-  k.layer(far_side());  // the far legs
+  k.layer(art::dimmed_layer());  // the far legs
   for (double lx : {-20.0, 14.0}) k.rect(lx, 24, lx + 11, 50, elephant_hide);
   k.layer();  // the tail
   k.capsule({-30, 8}, {-35, 26}, 1, elephant_hide);
@@ -136,7 +130,7 @@ void pigeon_perched(Sketch& k, int) {
 void pigeon_flying(Sketch& k, int frame) {
   static constexpr double wing_tip[4] = {-14, -8, 0, -8};  // up, level, down, level
   const double tip = wing_tip[frame % 4];
-  k.layer(far_side());
+  k.layer(art::dimmed_layer());
   k.polygon({{-2, -9}, {4, -9}, {2, -9 + tip}}, pigeon_wing);
   pigeon_body_and_head(k);
   k.layer();
