@@ -35,7 +35,7 @@ Image boy_frame(Pose pose, Facing facing, int frame) {
 }
 
 engine::SpritePainter boy(Pose pose, Facing facing) {
-  return [pose, facing] { return art::paint_figure(boy_look(), pose, facing); };
+  return art::figure_painter(boy_look(), pose, facing);
 }
 
 // Looking after his boat down the river, now and then calling after it.
