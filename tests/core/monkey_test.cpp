@@ -1,0 +1,218 @@
+// The real game played by a random player: keys held and let go, taps of fire, touches
+// anywhere, now and then Escape. Whatever is pressed, the game must not crash, must keep
+// its one hero and one game state, keep every position a number, stay in a known room,
+// and give back exactly the game it saved.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <string_view>
+
+#include <unistd.h>
+
+#include "core/game.h"
+#include "core/game_state.h"
+#include "core/hero.h"
+#include "engine/world.h"
+
+namespace {
+
+using engine::Key;
+
+// The keys the game reads. F11 belongs to the platform; Escape restarts and is pressed
+// on its own, rarely.
+constexpr Key played_keys[] = {Key::left, Key::right, Key::up, Key::down, Key::fire,
+                               Key::space, Key::enter, Key::alt, Key::z, Key::x,
+                               Key::e, Key::c, Key::r};
+
+// A player who mostly walks and talks: holds a direction for a while, taps fire often,
+// and presses, holds and lets go of everything else at random.
+class Monkey {
+ public:
+  Monkey(engine::World& world, unsigned seed, bool debug_keys)
+      : world_(world), rng_(seed), debug_keys_(debug_keys) {}
+
+  // Feeds one step's worth of input, then runs the step.
+  void step() {
+    walk();
+    tap(Key::fire, 0.12);
+    tap(Key::up, 0.02);
+    tap(Key::down, 0.02);
+    if (chance(0.05)) toggle(played_keys[pick(std::size(played_keys))]);
+    if (chance(0.02)) touch();
+    if (chance(escape_chance)) world_.input().key_down(Key::escape);
+    else world_.input().key_up(Key::escape);
+    if (debug_keys_) world_.globals()["debugkeys"] = 1;  // a restart clears the globals
+    world_.step();
+  }
+
+  static constexpr double escape_chance = 1.0 / 2500;
+
+ private:
+  bool chance(double p) { return std::uniform_real_distribution<>(0, 1)(rng_) < p; }
+  size_t pick(size_t n) { return std::uniform_int_distribution<size_t>(0, n - 1)(rng_); }
+
+  // Holds one direction for 20 to 150 steps, sometimes pauses, then picks again.
+  void walk() {
+    if (walk_left_ > 0) {
+      --walk_left_;
+      return;
+    }
+    world_.input().key_up(Key::left);
+    world_.input().key_up(Key::right);
+    walk_left_ = 20 + int(pick(130));
+    const size_t choice = pick(5);
+    if (choice < 2) world_.input().key_down(Key::left);
+    else if (choice < 4) world_.input().key_down(Key::right);
+  }
+
+  // A key pressed with chance p, let go in the next step.
+  void tap(Key k, double p) {
+    if (chance(p)) world_.input().key_down(k);
+    else if (chance(0.5)) world_.input().key_up(k);
+  }
+
+  void toggle(Key k) {
+    if (world_.input().held(k)) world_.input().key_up(k);
+    else world_.input().key_down(k);
+  }
+
+  // A finger put down anywhere on the screen, moved, or lifted.
+  void touch() {
+    const double x = std::uniform_real_distribution<>(-20, 820)(rng_);
+    const double y = std::uniform_real_distribution<>(-20, 420)(rng_);
+    if (!world_.input().touching()) world_.input().touch_down(0, x, y);
+    else if (chance(0.5)) world_.input().touch_move(0, x, y);
+    else world_.input().touch_up(0);
+  }
+
+  engine::World& world_;
+  std::mt19937 rng_;
+  bool debug_keys_;
+  int walk_left_ = 0;
+};
+
+// What must hold after every step, whatever was pressed. The game state is made at the
+// end of the introduction; from then on there is exactly one until the next restart.
+class Invariants {
+ public:
+  explicit Invariants(engine::World& world) : world_(world) {}
+
+  void check(int step) {
+    const int room = world_.room_index();
+    ASSERT_GE(room, 0) << "step " << step;
+    ASSERT_LT(room, int(world_.def().rooms.size())) << "step " << step;
+    const std::string where = "step " + std::to_string(step) + " in " + world_.room().name;
+    ASSERT_LE(world_.count(engine::kind_id<coinville::hero_object>()), 1) << where;
+    const int states = world_.count(engine::kind_id<coinville::control_object>());
+    ASSERT_LE(states, 1) << where;
+    if (room == 0) in_town_ = false;  // a restart goes back to the title
+    if (states == 1) in_town_ = true;
+    if (in_town_) {
+      ASSERT_EQ(states, 1) << where;
+    }
+    for (const auto& inst : world_.instances()) {
+      ASSERT_FALSE(std::isnan(inst->x)) << inst->kind_name() << " x at " << where;
+      ASSERT_FALSE(std::isnan(inst->y)) << inst->kind_name() << " y at " << where;
+    }
+  }
+
+ private:
+  engine::World& world_;
+  bool in_town_ = false;
+};
+
+// Plays `steps` random steps, checking the invariants after each; stops early when the
+// game asks to end the program. Pixels are drawn in a room's first step and every 32nd
+// step, enough to paint every picture shown without paying for every frame.
+void play(engine::World& world, Monkey& monkey, int steps) {
+  Invariants invariants(world);
+  int room = -1;
+  for (int n = 1; n <= steps && !world.ended(); ++n) {
+    world.canvas().set_rasterize(world.room_index() != room || n % 32 == 0);
+    room = world.room_index();
+    monkey.step();
+    invariants.check(n);
+    if (::testing::Test::HasFatalFailure()) return;
+  }
+}
+
+// A fixed seed per room name, the same on every platform.
+unsigned seed_of(std::string_view name) {
+  unsigned seed = 2166136261u;
+  for (char c : name) seed = (seed ^ unsigned(c)) * 16777619u;
+  return seed;
+}
+
+struct Seeded : ::testing::TestWithParam<unsigned> {};
+
+TEST_P(Seeded, FromTheTitleThroughTheIntroductionIntoTheTown) {
+  engine::World world(coinville::game(), GetParam());
+  world.start();
+  Monkey monkey(world, GetParam(), false);
+  play(world, monkey, 4000);
+}
+
+INSTANTIATE_TEST_SUITE_P(Monkey, Seeded, ::testing::Values(1u, 2u, 3u));
+
+// Every district, the house, the diner, the rooms of the challenge hosts and the closing
+// sequence.
+const char* const start_rooms[] = {
+    "home01", "home04", "home07", "home09", "home11", "home12", "house", "diner",
+    "arcade", "arcade1", "park01", "park04", "park08", "beach01", "beach03", "beach07",
+    "carnival01", "carnival04", "carnival08", "zoo01", "zoo05", "city01", "city06",
+    "city10", "dojo", "ending"};
+
+struct InRoom : ::testing::TestWithParam<const char*> {};
+
+TEST_P(InRoom, RandomPlayWithCoinsToSpend) {
+  const unsigned seed = seed_of(GetParam());
+  engine::World world(coinville::game(), seed);
+  ASSERT_TRUE(world.start_in(GetParam()));
+  Monkey monkey(world, seed, true);
+  play(world, monkey, 3000);
+}
+
+INSTANTIATE_TEST_SUITE_P(Monkey, InRoom, ::testing::ValuesIn(start_rooms),
+                         [](const auto& info) { return std::string(info.param); });
+
+// Saves at random moments of random play, plays on, and loads: the game loaded is the
+// game saved, and it plays on.
+class SaveAndLoad : public ::testing::TestWithParam<const char*> {
+ protected:
+  SaveAndLoad()
+      : dir_(std::filesystem::temp_directory_path() /
+             ("coinville_monkey_" + std::to_string(::getpid()) + "_" + GetParam())) {}
+  ~SaveAndLoad() override { std::filesystem::remove_all(dir_); }
+
+  std::filesystem::path dir_;
+};
+
+TEST_P(SaveAndLoad, ALoadRestoresExactlyWhatWasSaved) {
+  const unsigned seed = seed_of(GetParam()) + 1;
+  engine::World world(coinville::game(), seed);
+  world.set_save_dir(dir_.string());
+  ASSERT_TRUE(world.start_in(GetParam()));
+  Monkey monkey(world, seed, true);
+  std::mt19937 when(seed);
+  for (int round = 0; round < 6 && !world.ended(); ++round) {
+    play(world, monkey, 50 + int(when() % 200));
+    if (HasFatalFailure()) return;
+    const std::string saved = world.save_state();
+    ASSERT_FALSE(saved.empty()) << "round " << round;
+    ASSERT_TRUE(world.save_slot("savegame")) << "round " << round;
+    play(world, monkey, 20 + int(when() % 150));
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(world.load_slot("savegame")) << "round " << round;
+    monkey.step();  // the load replaces the game at the end of this step
+    ASSERT_EQ(world.save_state(), saved) << "round " << round << " in " << world.room().name;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Monkey, SaveAndLoad,
+                         ::testing::Values("home04", "house", "diner", "park01", "city10"),
+                         [](const auto& info) { return std::string(info.param); });
+
+}  // namespace
