@@ -7,6 +7,11 @@ namespace coinville {
 
 // A picture of `frames` frames, each painted by paint(sketch, frame) on a sketch of width by
 // height with its origin at (origin_x, origin_y).
+// The two arrows on either side of a choice, their tips `reach` px left and right of the
+// middle and level with a line of text 18 px above the picture's position, pulsing outwards
+// over four frames.
+engine::SpriteFrames choice_arrows_picture(int reach);
+
 template <class Paint>
 engine::SpriteFrames sketched_frames(int frames, int width, int height, int origin_x,
                                      int origin_y, Paint paint) {

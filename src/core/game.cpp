@@ -4,6 +4,8 @@
 #include "core/art/fonts.h"
 #include "core/art/hero.h"
 #include "core/art/props.h"
+#include "core/bed/bed.h"
+#include "core/bus/bus.h"
 #include "core/clock/clock.h"
 #include "core/door.h"
 #include "core/ending/ending.h"
@@ -15,7 +17,9 @@
 #include "core/room_order.h"
 #include "core/talk.h"
 #include "core/title/title.h"
+#include "core/touch/touch_layer.h"
 #include "core/town_melody.h"
+#include "core/zoo_path/zoo_path.h"
 #include "districts/beach/controllers.h"
 #include "districts/carnival/controllers.h"
 #include "districts/city/controllers.h"
@@ -61,10 +65,15 @@ void define_game(engine::GameDef& def) {
   define_zoo(def);
   define_city(def);
   define_dojo(def);
+  define_bus(def);
+  define_zoo_path(def);
   define_room_order(def);
   town_melody::define_sounds(def);
   define_clock(def);
   define_ending(def);  // after the town's rooms: the closing sequence ends the room order
+  // They place their things in rooms defined above.
+  define_bed(def);
+  define_touch_layer(def);
   define_hero_touches(def);  // last: the hero touches things of every subsystem
   def.new_game = new_game;
 }

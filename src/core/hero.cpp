@@ -5,7 +5,7 @@
 #include "core/door.h"
 #include "core/hero_things.h"
 #include "core/named.h"
-#include "core/touch_pad.h"
+#include "core/touch/pad.h"
 #include "core/var_names.h"
 
 namespace coinville {

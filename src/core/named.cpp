@@ -27,6 +27,11 @@ void destroy_named(const engine::Instance& self, std::string_view kind) {
   self.world().destroy_all(kind_named(self, kind));
 }
 
+void place_in_room(engine::GameDef& def, std::string_view room, engine::Placed placed) {
+  const int index = def.rooms.find(room);
+  if (index >= 0) def.rooms.at(index).placed.push_back(std::move(placed));
+}
+
 namespace {
 
 // Finds one variable by name and reads or writes it.

@@ -16,6 +16,10 @@ engine::Instance* create_named(const engine::Instance& self, std::string_view ki
                                double y);
 void destroy_named(const engine::Instance& self, std::string_view kind);
 
+// Adds an instance to the placed ones of a room that another subsystem defines; nothing
+// when the game has no such room.
+void place_in_room(engine::GameDef& def, std::string_view room, engine::Placed placed);
+
 // A variable of an instance by name (built-ins included).
 double var_named(engine::Instance& inst, std::string_view var);
 void set_var_named(engine::Instance& inst, std::string_view var, double value);

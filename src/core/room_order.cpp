@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "arcade/hall/controllers.h"
+#include "core/bus/bus.h"
 #include "districts/beach/controllers.h"
 #include "districts/carnival/controllers.h"
 #include "districts/city/controllers.h"
@@ -48,6 +49,8 @@ void define_room_order(engine::GameDef& def) {
     auto room = std::find_if(rooms.begin(), rooms.end(), [&](auto& r) { return r.name == name; });
     if (room != rooms.end()) def.rooms.add(std::move(*room));
   }
+  // The bus's map, and the ride that follows it.
+  for (engine::RoomDef& room : bus_rooms()) def.rooms.add(std::move(room));
 }
 
 }  // namespace coinville

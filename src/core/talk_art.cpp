@@ -41,14 +41,6 @@ SpriteFrames pointer_picture() {
   });
 }
 
-// The arrows on either side of a number being chosen, pulsing outwards.
-SpriteFrames choice_arrows_picture() {
-  return sketched_frames(4, 80, 15, 40, 20, [](art::Sketch& k, int f) {
-    arrowhead(k, {-24.0 - swing[f], -13}, -1, 0, 10, 5.5);
-    arrowhead(k, {24.0 + swing[f], -13}, 1, 0, 10, 5.5);
-  });
-}
-
 // A short, high blip for each line of a talk.
 SoundSpec talk_sound() {
   return {.tones = {{.wave = Wave::square, .freq = 1320, .attack = 0.002, .sustain = 0.025,
@@ -65,6 +57,14 @@ SoundSpec select1_sound() {
 
 }  // namespace
 
+SpriteFrames choice_arrows_picture(int reach) {
+  const int half_width = reach + 16;
+  return sketched_frames(4, 2 * half_width, 15, half_width, 20, [reach](art::Sketch& k, int f) {
+    arrowhead(k, {-double(reach) - swing[f], -13}, -1, 0, 10, 5.5);
+    arrowhead(k, {double(reach) + swing[f], -13}, 1, 0, 10, 5.5);
+  });
+}
+
 void define_talk(engine::GameDef& def) {
   def.kinds.add<block2_object>();
   def.kinds.add<talkarrow1_object>();
@@ -73,7 +73,7 @@ void define_talk(engine::GameDef& def) {
   def.kinds.add<arrows_object>();
   def.sprites.define("talkarrow_sprite", talkarrow_picture);
   def.sprites.define("arrow_sprite", pointer_picture);
-  def.sprites.define("arrows_sprite", choice_arrows_picture);
+  def.sprites.define("arrows_sprite", [] { return choice_arrows_picture(24); });
   def.sounds.define("talk_sound", talk_sound);
   def.sounds.define("select1_sound", select1_sound);
 }

@@ -46,6 +46,7 @@ class RoomList {
   RoomDef& add(RoomDef room);
   int find(std::string_view name) const;  // -1 when unknown
   const RoomDef& at(int index) const { return *rooms_[size_t(index)]; }
+  RoomDef& at(int index) { return *rooms_[size_t(index)]; }  // while the game is defined
   int size() const { return int(rooms_.size()); }
   // Painted on first use and cached; only the most recently shown few stay painted, so
   // that a long game through many rooms keeps its memory small.

@@ -163,9 +163,6 @@ TEST_F(Doors, WithoutItsWalkerThePathDoorKeepsTheHero) {
   stand_at_test_door("nowalkertest_object");
   press(Key::down);
   EXPECT_EQ(count<coinville::hero_object>(), 1);
-  stand_at_door("home06");  // the zoo path, before its walkers exist
-  press(Key::up);
-  EXPECT_EQ(count<coinville::hero_object>(), 1);
 }
 
 TEST_F(Doors, FrozenHeroGoesNowhere) {

@@ -122,6 +122,8 @@ TEST_F(HeroTouch, DebugKeysOnlyWhenTurnedOn) {
 }
 
 TEST_F(HeroTouch, PadShowsThePressedPictureOfAHeldKey) {
+  engine::Services touch_screen{.touch_pad_visible = true};
+  world.services = &touch_screen;
   down(Key::space);
   steps();
   auto shown_at = [&](const char* name, double x, double y) {

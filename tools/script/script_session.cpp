@@ -41,7 +41,9 @@ const Session::Command Session::commands[] = {
 };
 
 Session::Session(engine::GameDef& def, std::string_view file, std::ostream& out, int64_t step_limit)
-    : def_(def), world_(def), file_(file), out_(out), step_limit_(step_limit) {}
+    : def_(def), world_(def), file_(file), out_(out), step_limit_(step_limit) {
+  world_.set_save_dir(saves_.path());
+}
 
 ScriptResult Session::run(std::string_view text) {
   const std::vector<std::string_view> lines = lines_of(text);

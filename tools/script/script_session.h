@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/world.h"
+#include "script/scratch_dir.h"
 #include "script/script_line.h"
 #include "script/script_runner.h"
 #include "script/script_vars.h"
@@ -98,6 +99,7 @@ class Session {
   void apply_debug_keys();
 
   engine::GameDef& def_;
+  ScratchDir saves_;  // the run's own save slots
   engine::World world_;
   std::string file_;
   std::ostream& out_;

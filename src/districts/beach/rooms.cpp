@@ -1,3 +1,4 @@
+#include "core/bus/bus.h"
 #include "core/kinds.h"
 #include "core/town_rooms.h"
 #include "districts/beach/controllers.h"
@@ -31,6 +32,10 @@ void define_beach(engine::GameDef& def) {
   add_room_facts(strip);
 }
 
-std::vector<engine::RoomDef> beach_rooms() { return street_rooms(strip, Scenery::beach); }
+std::vector<engine::RoomDef> beach_rooms() {
+  std::vector<engine::RoomDef> rooms = street_rooms(strip, Scenery::beach);
+  place_bus_stop(rooms, "beach01");
+  return rooms;
+}
 
 }  // namespace coinville

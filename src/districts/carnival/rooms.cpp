@@ -1,3 +1,4 @@
+#include "core/bus/bus.h"
 #include "core/kinds.h"
 #include "core/town_rooms.h"
 #include "districts/carnival/controllers.h"
@@ -29,6 +30,10 @@ void define_carnival(engine::GameDef& def) {
   add_room_facts(strip);
 }
 
-std::vector<engine::RoomDef> carnival_rooms() { return street_rooms(strip, Scenery::carnival); }
+std::vector<engine::RoomDef> carnival_rooms() {
+  std::vector<engine::RoomDef> rooms = street_rooms(strip, Scenery::carnival);
+  place_bus_stop(rooms, "carnival01");
+  return rooms;
+}
 
 }  // namespace coinville

@@ -1,3 +1,4 @@
+#include "core/bus/bus.h"
 #include "core/kinds.h"
 #include "core/town_rooms.h"
 #include "districts/city/controllers.h"
@@ -33,6 +34,10 @@ void define_city(engine::GameDef& def) {
   add_room_facts(strip);
 }
 
-std::vector<engine::RoomDef> city_rooms() { return street_rooms(strip, Scenery::city); }
+std::vector<engine::RoomDef> city_rooms() {
+  std::vector<engine::RoomDef> rooms = street_rooms(strip, Scenery::city);
+  place_bus_stop(rooms, "city01");
+  return rooms;
+}
 
 }  // namespace coinville

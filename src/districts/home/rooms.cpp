@@ -1,3 +1,4 @@
+#include "core/bus/bus.h"
 #include "core/clock/clock.h"
 #include "core/kinds.h"
 #include "core/town_rooms.h"
@@ -88,6 +89,7 @@ std::vector<engine::RoomDef> home_rooms() {
     if (f.room == "home04") lay_out_home04(rooms.back());
     if (f.room == "home07") lay_out_home07(rooms.back());
   }
+  place_bus_stop(rooms, "home03");
   engine::RoomDef house_room = indoor_room(house, Interior::house);
   place_clock(house_room);  // the hero's wall clock, above the door
   house_room.place<television_object>(television_object::screen_x, television_object::screen_y);

@@ -1,3 +1,4 @@
+#include "core/bus/bus.h"
 #include "core/kinds.h"
 #include "core/town_rooms.h"
 #include "districts/park/controllers.h"
@@ -30,6 +31,10 @@ void define_park(engine::GameDef& def) {
   add_room_facts(strip);
 }
 
-std::vector<engine::RoomDef> park_rooms() { return street_rooms(strip, Scenery::park); }
+std::vector<engine::RoomDef> park_rooms() {
+  std::vector<engine::RoomDef> rooms = street_rooms(strip, Scenery::park);
+  place_bus_stop(rooms, "park01");
+  return rooms;
+}
 
 }  // namespace coinville
