@@ -6,12 +6,17 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <sstream>
 #include <random>
 #include <string>
 #include <string_view>
 
 #include <unistd.h>
 
+#include "core/bed/bed.h"
 #include "core/game.h"
 #include "core/game_state.h"
 #include "core/hero.h"
@@ -27,8 +32,10 @@ constexpr Key played_keys[] = {Key::left, Key::right, Key::up, Key::down, Key::f
                                Key::space, Key::enter, Key::alt, Key::z, Key::x,
                                Key::e, Key::c, Key::r};
 
-// A player who mostly walks and talks: holds a direction for a while, taps fire often,
-// and presses, holds and lets go of everything else at random.
+// A player who mostly walks and talks. Every 20 to 150 steps he takes up a new mood:
+// walking left or right (a direction held, fire tapped often), standing (fire tapped
+// now and then), or fiddling (short taps of the arrows, as in a menu or a choice). In
+// every mood he also presses, holds and lets go of any other key, and touches the screen.
 class Monkey {
  public:
   Monkey(engine::World& world, unsigned seed, bool debug_keys)
@@ -36,10 +43,15 @@ class Monkey {
 
   // Feeds one step's worth of input, then runs the step.
   void step() {
-    walk();
-    tap(Key::fire, 0.12);
-    tap(Key::up, 0.02);
-    tap(Key::down, 0.02);
+    change_mood();
+    if (mood_ == Mood::fiddle) {
+      for (Key k : {Key::left, Key::right, Key::up, Key::down}) tap(k, 0.08);
+      tap(Key::fire, 0.03);
+    } else {
+      tap(Key::fire, mood_ == Mood::stand ? 0.04 : 0.12);
+      tap(Key::up, 0.02);
+      tap(Key::down, 0.02);
+    }
     if (chance(0.05)) toggle(played_keys[pick(std::size(played_keys))]);
     if (chance(0.02)) touch();
     if (chance(escape_chance)) world_.input().key_down(Key::escape);
@@ -51,33 +63,36 @@ class Monkey {
   static constexpr double escape_chance = 1.0 / 2500;
 
  private:
+  enum class Mood { walk_left, walk_right, stand, fiddle };
+
   bool chance(double p) { return std::uniform_real_distribution<>(0, 1)(rng_) < p; }
   size_t pick(size_t n) { return std::uniform_int_distribution<size_t>(0, n - 1)(rng_); }
 
-  // Holds one direction for 20 to 150 steps, sometimes pauses, then picks again.
-  void walk() {
-    if (walk_left_ > 0) {
-      --walk_left_;
+  void change_mood() {
+    if (mood_steps_ > 0) {
+      --mood_steps_;
       return;
     }
-    world_.input().key_up(Key::left);
-    world_.input().key_up(Key::right);
-    walk_left_ = 20 + int(pick(130));
-    const size_t choice = pick(5);
-    if (choice < 2) world_.input().key_down(Key::left);
-    else if (choice < 4) world_.input().key_down(Key::right);
+    mood_steps_ = 20 + int(pick(130));
+    constexpr Mood moods[] = {Mood::walk_left, Mood::walk_right, Mood::walk_left,
+                              Mood::walk_right, Mood::stand, Mood::fiddle};
+    mood_ = moods[pick(std::size(moods))];
+    set_held(Key::left, mood_ == Mood::walk_left);
+    set_held(Key::right, mood_ == Mood::walk_right);
   }
 
-  // A key pressed with chance p, let go in the next step.
+  void set_held(Key k, bool held) {
+    if (held) world_.input().key_down(k);
+    else world_.input().key_up(k);
+  }
+
+  // A key pressed with chance p; once down, let go with even chance in each later step.
   void tap(Key k, double p) {
     if (chance(p)) world_.input().key_down(k);
     else if (chance(0.5)) world_.input().key_up(k);
   }
 
-  void toggle(Key k) {
-    if (world_.input().held(k)) world_.input().key_up(k);
-    else world_.input().key_down(k);
-  }
+  void toggle(Key k) { set_held(k, !world_.input().held(k)); }
 
   // A finger put down anywhere on the screen, moved, or lifted.
   void touch() {
@@ -91,7 +106,8 @@ class Monkey {
   engine::World& world_;
   std::mt19937 rng_;
   bool debug_keys_;
-  int walk_left_ = 0;
+  Mood mood_ = Mood::stand;
+  int mood_steps_ = 0;
 };
 
 // What must hold after every step, whatever was pressed. The game state is made at the
@@ -126,8 +142,10 @@ class Invariants {
 
 // Plays `steps` random steps, checking the invariants after each; stops early when the
 // game asks to end the program. Pixels are drawn in a room's first step and every 32nd
-// step, enough to paint every picture shown without paying for every frame.
-void play(engine::World& world, Monkey& monkey, int steps) {
+// step, enough to paint every picture shown without paying for every frame. A test may
+// look at the game after each step too.
+void play(engine::World& world, Monkey& monkey, int steps,
+          const std::function<void(int step)>& after_step = {}) {
   Invariants invariants(world);
   int room = -1;
   for (int n = 1; n <= steps && !world.ended(); ++n) {
@@ -135,6 +153,7 @@ void play(engine::World& world, Monkey& monkey, int steps) {
     room = world.room_index();
     monkey.step();
     invariants.check(n);
+    if (after_step && !::testing::Test::HasFatalFailure()) after_step(n);
     if (::testing::Test::HasFatalFailure()) return;
   }
 }
@@ -146,10 +165,31 @@ unsigned seed_of(std::string_view name) {
   return seed;
 }
 
-struct Seeded : ::testing::TestWithParam<unsigned> {};
+// The real game with a save folder of its own, removed afterwards: the random player
+// goes to bed and saves, and must never touch the player's own slot.
+class MonkeyTest : public ::testing::Test {
+ protected:
+  MonkeyTest()
+      : saves(std::filesystem::temp_directory_path() /
+              ("coinville_monkey_" + std::to_string(::getpid()) + "_" + test_name())) {
+    world.set_save_dir(saves.string());
+  }
+  ~MonkeyTest() override { std::filesystem::remove_all(saves); }
+
+  static std::string test_name() {
+    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    for (char& c : name)
+      if (c == '/') c = '_';
+    return name;
+  }
+
+  std::filesystem::path saves;
+  engine::World world{coinville::game(), seed_of(test_name())};
+};
+
+struct Seeded : MonkeyTest, ::testing::WithParamInterface<unsigned> {};
 
 TEST_P(Seeded, FromTheTitleThroughTheIntroductionIntoTheTown) {
-  engine::World world(coinville::game(), GetParam());
   world.start();
   Monkey monkey(world, GetParam(), false);
   play(world, monkey, 4000);
@@ -165,13 +205,11 @@ const char* const start_rooms[] = {
     "carnival01", "carnival04", "carnival08", "zoo01", "zoo05", "city01", "city06",
     "city10", "dojo", "ending"};
 
-struct InRoom : ::testing::TestWithParam<const char*> {};
+struct InRoom : MonkeyTest, ::testing::WithParamInterface<const char*> {};
 
 TEST_P(InRoom, RandomPlayWithCoinsToSpend) {
-  const unsigned seed = seed_of(GetParam());
-  engine::World world(coinville::game(), seed);
   ASSERT_TRUE(world.start_in(GetParam()));
-  Monkey monkey(world, seed, true);
+  Monkey monkey(world, seed_of(GetParam()), true);
   play(world, monkey, 3000);
 }
 
@@ -180,23 +218,12 @@ INSTANTIATE_TEST_SUITE_P(Monkey, InRoom, ::testing::ValuesIn(start_rooms),
 
 // Saves at random moments of random play, plays on, and loads: the game loaded is the
 // game saved, and it plays on.
-class SaveAndLoad : public ::testing::TestWithParam<const char*> {
- protected:
-  SaveAndLoad()
-      : dir_(std::filesystem::temp_directory_path() /
-             ("coinville_monkey_" + std::to_string(::getpid()) + "_" + GetParam())) {}
-  ~SaveAndLoad() override { std::filesystem::remove_all(dir_); }
-
-  std::filesystem::path dir_;
-};
+struct SaveAndLoad : MonkeyTest, ::testing::WithParamInterface<const char*> {};
 
 TEST_P(SaveAndLoad, ALoadRestoresExactlyWhatWasSaved) {
-  const unsigned seed = seed_of(GetParam()) + 1;
-  engine::World world(coinville::game(), seed);
-  world.set_save_dir(dir_.string());
   ASSERT_TRUE(world.start_in(GetParam()));
-  Monkey monkey(world, seed, true);
-  std::mt19937 when(seed);
+  Monkey monkey(world, seed_of(GetParam()) + 1, true);
+  std::mt19937 when(seed_of(GetParam()));
   for (int round = 0; round < 6 && !world.ended(); ++round) {
     play(world, monkey, 50 + int(when() % 200));
     if (HasFatalFailure()) return;
@@ -214,5 +241,51 @@ TEST_P(SaveAndLoad, ALoadRestoresExactlyWhatWasSaved) {
 INSTANTIATE_TEST_SUITE_P(Monkey, SaveAndLoad,
                          ::testing::Values("home04", "house", "diner", "park01", "city10"),
                          [](const auto& info) { return std::string(info.param); });
+
+// The whole slot file, or "" when there is none.
+std::string read_slot(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+bool bed_menu_offers_load(engine::World& world) {
+  auto* menu = static_cast<coinville::saveloadcontrol_object*>(
+      world.first(engine::kind_id<coinville::saveloadcontrol_object>()));
+  return menu && menu->saveloadselect == coinville::saveloadcontrol_object::load_choice;
+}
+
+// The bed's own save and load, chosen by the random player: many short games, each from
+// the hero standing at the bed, all with one save folder, so that one game loads what an
+// earlier one saved. Whenever LOAD is chosen with a slot on disk, the game afterwards is
+// exactly the one in the slot.
+TEST_F(MonkeyTest, TheBedLoadsExactlyWhatWasSaved) {
+  const std::filesystem::path slot = saves / coinville::saveloadcontrol_object::slot;
+  int saves_made = 0, loads_made = 0;
+  std::string on_disk;
+  for (unsigned game = 1; game <= 40 && !HasFatalFailure(); ++game) {
+    auto bedroom = std::make_unique<engine::World>(coinville::game(), game);
+    bedroom->set_save_dir(saves.string());
+    ASSERT_TRUE(bedroom->start_in("house"));
+    bedroom->first(engine::kind_id<coinville::hero_object>())->x = 520;
+    Monkey monkey(*bedroom, game, true);
+    bool loading = false;
+    play(*bedroom, monkey, 400, [&](int n) {
+      const std::string now = read_slot(slot);
+      saves_made += now != on_disk;
+      on_disk = now;
+      // The menu goes when a choice is made, or with the whole game on a restart.
+      const bool chosen = bedroom->count(engine::kind_id<coinville::saveloadcontrol_object>()) == 0;
+      if (loading && chosen && bedroom->room().name != "title") {
+        ++loads_made;
+        ASSERT_EQ(bedroom->save_state(), on_disk) << "game " << game << " step " << n;
+      }
+      loading = bed_menu_offers_load(*bedroom) && !on_disk.empty();
+    });
+  }
+  EXPECT_GT(saves_made, 0);
+  EXPECT_GT(loads_made, 0);
+}
 
 }  // namespace
