@@ -15,6 +15,7 @@
 #include "core/room_controller.h"
 #include "core/room_facts.h"
 #include "core/room_order.h"
+#include "core/scenery/scenery.h"
 #include "core/talk.h"
 #include "core/title/title.h"
 #include "core/touch/touch_layer.h"
@@ -70,6 +71,7 @@ void define_game(engine::GameDef& def) {
   define_room_order(def);
   town_melody::define_sounds(def);
   define_clock(def);
+  define_scenery(def);
   define_ending(def);  // after the town's rooms: the closing sequence ends the room order
   // They place their things in rooms defined above.
   define_bed(def);

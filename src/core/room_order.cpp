@@ -11,6 +11,7 @@
 #include "districts/city/controllers.h"
 #include "districts/city_challenges/controllers.h"
 #include "districts/home/controllers.h"
+#include "districts/home/log_river/log_river.h"
 #include "districts/park/controllers.h"
 #include "districts/zoo/controllers.h"
 
@@ -40,17 +41,29 @@ const std::vector<const char*>& town_room_order() {
   return order;
 }
 
+// The rooms of challenges played away from their hosts, after the town's rooms. A room that
+// a challenge reaches only as the next one stands directly after the room it follows.
+const std::vector<const char*>& challenge_room_order() {
+  static const std::vector<const char*> order = {
+      "dinergame", "dinerresult",  // waiting tables, and its result room
+  };
+  return order;
+}
+
 void define_room_order(engine::GameDef& def) {
   std::vector<engine::RoomDef> rooms;
   for (auto&& part : {home_rooms(), arcade_hall_rooms(), park_rooms(), beach_rooms(),
                       carnival_rooms(), zoo_rooms(), city_rooms(), dojo_rooms()})
     std::move(part.begin(), part.end(), std::back_inserter(rooms));
-  for (std::string_view name : town_room_order()) {
-    auto room = std::find_if(rooms.begin(), rooms.end(), [&](auto& r) { return r.name == name; });
-    if (room != rooms.end()) def.rooms.add(std::move(*room));
-  }
+  for (const auto* order : {&town_room_order(), &challenge_room_order()})
+    for (std::string_view name : *order) {
+      auto room = std::find_if(rooms.begin(), rooms.end(), [&](auto& r) { return r.name == name; });
+      if (room != rooms.end()) def.rooms.add(std::move(*room));
+    }
   // The bus's map, and the ride that follows it.
   for (engine::RoomDef& room : bus_rooms()) def.rooms.add(std::move(room));
+  // The log river below home11, entered by name.
+  def.rooms.add(log_room());
 }
 
 }  // namespace coinville

@@ -1,5 +1,9 @@
 #include "core/town_rooms.h"
 
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
 namespace coinville {
 
 namespace {
@@ -46,6 +50,12 @@ std::vector<engine::RoomDef> street_rooms(std::span<const RoomFacts> table, Scen
 
 engine::RoomDef indoor_room(const RoomFacts& facts, Interior interior) {
   return town_room(facts, indoor_backdrop(interior, door_places(facts)));
+}
+
+engine::RoomDef& room_named(std::vector<engine::RoomDef>& rooms, std::string_view name) {
+  auto found = std::ranges::find(rooms, name, &engine::RoomDef::name);
+  if (found == rooms.end()) throw std::invalid_argument("no room " + std::string(name));
+  return *found;
 }
 
 }  // namespace coinville

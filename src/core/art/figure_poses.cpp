@@ -6,6 +6,7 @@
 #include "core/art/figure_rig.h"
 
 namespace coinville::art {
+
 namespace {
 
 constexpr double pi = 3.14159265358979323846;
@@ -19,19 +20,6 @@ double length(Point p) { return std::hypot(p.x, p.y); }
 Limb swing(Point root, double deg, double bend, double upper, double lower) {
   const Point joint = root + down_dir(deg) * upper;
   return {root, joint, joint + down_dir(deg + bend) * lower};
-}
-
-// A limb reaching for a point, its middle joint bent towards the `pole` side of the line.
-Limb reach(Point root, Point target, double upper, double lower, Point pole) {
-  const Point d = target - root;
-  const double dist = std::clamp(length(d), std::fabs(upper - lower) + 0.01, upper + lower - 0.01);
-  const Point u = length(d) > 0 ? d * (1 / length(d)) : Point{0, 1};
-  const double along = (upper * upper - lower * lower + dist * dist) / (2 * dist);
-  const double side = std::sqrt(std::max(0.0, upper * upper - along * along));
-  const Point normal{-u.y, u.x};
-  const Point a = root + u * along + normal * side, b = root + u * along - normal * side;
-  const Point joint = length(a - pole) <= length(b - pole) ? a : b;
-  return {root, joint, root + u * dist};
 }
 
 // The lowest pixel row (relative to the origin) whose centre lies in a thick line, as the
@@ -308,6 +296,18 @@ Skeleton carry_tray(const Body& b, Facing facing, int frame) {
 }
 
 }  // namespace
+
+Limb reach(Point root, Point target, double upper, double lower, Point pole) {
+  const Point d = target - root;
+  const double dist = std::clamp(length(d), std::fabs(upper - lower) + 0.01, upper + lower - 0.01);
+  const Point u = length(d) > 0 ? d * (1 / length(d)) : Point{0, 1};
+  const double along = (upper * upper - lower * lower + dist * dist) / (2 * dist);
+  const double side = std::sqrt(std::max(0.0, upper * upper - along * along));
+  const Point normal{-u.y, u.x};
+  const Point a = root + u * along + normal * side, b = root + u * along - normal * side;
+  const Point joint = length(a - pole) <= length(b - pole) ? a : b;
+  return {root, joint, root + u * dist};
+}
 
 void Skeleton::move(double dx, double dy) {
   const Point d{dx, dy};

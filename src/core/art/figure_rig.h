@@ -48,6 +48,10 @@ struct Skeleton {
   void move(double dx, double dy);
 };
 
+// A limb from `root` reaching for `target`, its middle joint bent towards the `pole` side of
+// the line (for pictures that pose a figure's hands where a prop needs them).
+Limb reach(Point root, Point target, double upper, double lower, Point pole);
+
 // The shoe at the end of leg i: a thick line from a to b of the body's shoe radius.
 void shoe_line(const Body& body, const Skeleton& s, int i, Point& a, Point& b);
 

@@ -1,5 +1,8 @@
 #include "core/bus/bus.h"
 #include "core/kinds.h"
+#include "core/scenery/frisbee.h"
+#include "core/scenery/looping.h"
+#include "core/scenery/radio.h"
 #include "core/town_rooms.h"
 #include "districts/beach/controllers.h"
 
@@ -35,6 +38,10 @@ void define_beach(engine::GameDef& def) {
 std::vector<engine::RoomDef> beach_rooms() {
   std::vector<engine::RoomDef> rooms = street_rooms(strip, Scenery::beach);
   place_bus_stop(rooms, "beach01");
+  // A couple dancing to the radio on the promenade, a game of frisbee on the sand.
+  place_dancers(room_named(rooms, "beach04"), 520);
+  place_radio(room_named(rooms, "beach04"), 600);
+  place_frisbee(room_named(rooms, "beach06"), 250, 560);
   return rooms;
 }
 

@@ -1,5 +1,6 @@
 #include "core/bus/bus.h"
 #include "core/kinds.h"
+#include "core/scenery/barrel.h"
 #include "core/town_rooms.h"
 #include "districts/carnival/controllers.h"
 
@@ -33,6 +34,7 @@ void define_carnival(engine::GameDef& def) {
 std::vector<engine::RoomDef> carnival_rooms() {
   std::vector<engine::RoomDef> rooms = street_rooms(strip, Scenery::carnival);
   place_bus_stop(rooms, "carnival01");
+  place_barrel(room_named(rooms, "carnival05"), 560);  // with a coin hidden inside
   return rooms;
 }
 

@@ -4,15 +4,13 @@
 #include <vector>
 
 #include "core/room_controller.h"
+#include "districts/home/diner/diner.h"
 
 namespace coinville {
 
 class home01control_object : public room_controller { COINVILLE_KIND(home01control_object) };
 class home03control_object : public room_controller { COINVILLE_KIND(home03control_object) };
-class home09control_object : public room_controller { COINVILLE_KIND(home09control_object) };
-class home11control_object : public room_controller { COINVILLE_KIND(home11control_object) };
 class housecontrol_object : public room_controller { COINVILLE_KIND(housecontrol_object) };
-class dinercontrol_object : public room_controller { COINVILLE_KIND(dinercontrol_object) };
 
 // home12 has no controller: this marker, without behaviour, tells the hero's door there.
 class home12marker_object : public room_anchor { COINVILLE_KIND(home12marker_object) };

@@ -5,6 +5,8 @@
 #include "districts/home/apple_catching/apple_catching.h"
 #include "districts/home/art.h"
 #include "districts/home/controllers.h"
+#include "districts/home/log_river/home11.h"
+#include "districts/home/log_river/log_river.h"
 #include "districts/home/passers_by.h"
 #include "districts/home/pigeon.h"
 #include "districts/home/river_fish.h"
@@ -62,9 +64,9 @@ const RoomFacts diner = {
 }  // namespace
 
 void define_home(engine::GameDef& def) {
-  add_kinds<home01control_object, home03control_object, home09control_object,
-            home11control_object, housecontrol_object, dinercontrol_object,
+  add_kinds<home01control_object, home03control_object, housecontrol_object,
             home12marker_object>(def.kinds);
+  define_diner(def);
   define_pigeon(def);
   define_passers_by(def);
   define_zoo_gate(def);
@@ -78,6 +80,7 @@ void define_home(engine::GameDef& def) {
   add_room_facts(diner);
   define_apple_catching(def);
   define_wishing_well(def);
+  define_log_river(def);
 }
 
 std::vector<engine::RoomDef> home_rooms() {
@@ -88,13 +91,15 @@ std::vector<engine::RoomDef> home_rooms() {
     rooms.push_back(town_room(f, home_art::street_backdrop(f.room, doors)));
     if (f.room == "home04") lay_out_home04(rooms.back());
     if (f.room == "home07") lay_out_home07(rooms.back());
+    if (f.room == "home11") dress_home11(rooms.back());
   }
   place_bus_stop(rooms, "home03");
   engine::RoomDef house_room = indoor_room(house, Interior::house);
   place_clock(house_room);  // the hero's wall clock, above the door
   house_room.place<television_object>(television_object::screen_x, television_object::screen_y);
   rooms.push_back(std::move(house_room));
-  rooms.push_back(indoor_room(diner, Interior::diner));
+  rooms.push_back(diner_room(diner));
+  for (engine::RoomDef& room : waiting_tables_rooms()) rooms.push_back(std::move(room));
   return rooms;
 }
 

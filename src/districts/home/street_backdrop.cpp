@@ -1,8 +1,8 @@
 // The backgrounds of the home street: warm brick houses and green gardens along one
 // picket fence from end to end, with the landmarks of the rooms where people and animals
 // appear: the hero's house (home01), the lamp the pigeon perches on (home02), the bridge
-// (home05), the zoo gate (home06), the diner's front (home09), the river (home10) and the
-// second arcade hall (home12).
+// (home05), the zoo gate (home06), the diner's front (home09), the river (home10 and
+// home11) and the second arcade hall (home12).
 #include <algorithm>
 #include <functional>
 #include <map>
@@ -204,15 +204,22 @@ void railing(Image& img, int x0, int x1) {
   for (int x = x0 + 8; x < x1; x += 64) shaded_box(img, x - 2, 258, 6, 32, material::dark_cloth);
 }
 
-// The river runs along behind the street, from the left end to a bridge on the right.
-void riverside(Image& img, Dice& dice, const Doors&) {
+// The river runs along behind the street, from the left end (home11) to a bridge on the
+// right of home10.
+void river_behind(Image& img, Dice& dice, int railing_end) {
   constexpr int bank_y = 232;
   tree_line(img, 0, 800, bank_y, dice);
   water(img, bank_y + 4, 288, [](int) { return 0; }, [](int) { return 800; });
   shaded_box(img, 0, 288, 800, 8, material::stone);  // the embankment's edge
-  railing(img, 0, 780);
+  railing(img, 0, railing_end);
+}
+
+void riverside(Image& img, Dice& dice, const Doors&) {
+  river_behind(img, dice, 780);
   stone_pier(img, 786);
 }
+
+void river_end(Image& img, Dice& dice, const Doors&) { river_behind(img, dice, 800); }
 
 // ---------------------------------------------------------------- home12
 
@@ -281,7 +288,7 @@ Painter painter_of(std::string_view room) {
   static const std::map<std::string, Painter, std::less<>> landmarks = {
       {"home01", hero_home},  {"home02", lamp_street},   {"home05", bridge},
       {"home06", zoo_entrance}, {"home09", diner_front},  {"home10", riverside},
-      {"home12", arcade_front},
+      {"home11", river_end},    {"home12", arcade_front},
   };
   const auto it = landmarks.find(room);
   return it == landmarks.end() ? houses : it->second;

@@ -1,5 +1,9 @@
 #include "core/bus/bus.h"
 #include "core/kinds.h"
+#include "core/scenery/balloon.h"
+#include "core/scenery/football.h"
+#include "core/scenery/looping.h"
+#include "core/scenery/squirrel.h"
 #include "core/town_rooms.h"
 #include "districts/park/controllers.h"
 
@@ -34,6 +38,13 @@ void define_park(engine::GameDef& def) {
 std::vector<engine::RoomDef> park_rooms() {
   std::vector<engine::RoomDef> rooms = street_rooms(strip, Scenery::park);
   place_bus_stop(rooms, "park01");
+  // A windy field beyond park09's wall, where the hero cannot go.
+  place_windmill(room_named(rooms, "park09"), 170);
+  place_kite(room_named(rooms, "park09"), 330);
+  // The small balloon rises over the bus stop as the bus comes in.
+  room_named(rooms, "park01").place<balloonsmall_object>(-30, 200);
+  place_squirrel(room_named(rooms, "park03"), 150, 640);
+  place_football(room_named(rooms, "park05"), 250);
   return rooms;
 }
 
