@@ -110,35 +110,26 @@ class Monkey {
   int mood_steps_ = 0;
 };
 
-// What must hold after every step, whatever was pressed. The game state is made at the
-// end of the introduction; from then on there is exactly one until the next restart.
-class Invariants {
- public:
-  explicit Invariants(engine::World& world) : world_(world) {}
-
-  void check(int step) {
-    const int room = world_.room_index();
-    ASSERT_GE(room, 0) << "step " << step;
-    ASSERT_LT(room, int(world_.def().rooms.size())) << "step " << step;
-    const std::string where = "step " + std::to_string(step) + " in " + world_.room().name;
-    ASSERT_LE(world_.count(engine::kind_id<coinville::hero_object>()), 1) << where;
-    const int states = world_.count(engine::kind_id<coinville::control_object>());
-    ASSERT_LE(states, 1) << where;
-    if (room == 0) in_town_ = false;  // a restart goes back to the title
-    if (states == 1) in_town_ = true;
-    if (in_town_) {
-      ASSERT_EQ(states, 1) << where;
-    }
-    for (const auto& inst : world_.instances()) {
-      ASSERT_FALSE(std::isnan(inst->x)) << inst->kind_name() << " x at " << where;
-      ASSERT_FALSE(std::isnan(inst->y)) << inst->kind_name() << " y at " << where;
-    }
+// What must hold after every step, whatever was pressed (a load from the bed included).
+// The game state is made at the end of the introduction and carried everywhere after it
+// until a restart goes back to the title: only the title and the introduction lack it.
+void check_invariants(engine::World& world, int step) {
+  const int room = world.room_index();
+  ASSERT_GE(room, 0) << "step " << step;
+  ASSERT_LT(room, int(world.def().rooms.size())) << "step " << step;
+  const std::string& name = world.room().name;
+  const std::string where = "step " + std::to_string(step) + " in " + name;
+  ASSERT_LE(world.count(engine::kind_id<coinville::hero_object>()), 1) << where;
+  const int states = world.count(engine::kind_id<coinville::control_object>());
+  ASSERT_LE(states, 1) << where;
+  if (name != "title" && name != "introduction") {
+    ASSERT_EQ(states, 1) << where;
   }
-
- private:
-  engine::World& world_;
-  bool in_town_ = false;
-};
+  for (const auto& inst : world.instances()) {
+    ASSERT_FALSE(std::isnan(inst->x)) << inst->kind_name() << " x at " << where;
+    ASSERT_FALSE(std::isnan(inst->y)) << inst->kind_name() << " y at " << where;
+  }
+}
 
 // Plays `steps` random steps, checking the invariants after each; stops early when the
 // game asks to end the program. Pixels are drawn in a room's first step and every 32nd
@@ -146,13 +137,12 @@ class Invariants {
 // look at the game after each step too.
 void play(engine::World& world, Monkey& monkey, int steps,
           const std::function<void(int step)>& after_step = {}) {
-  Invariants invariants(world);
   int room = -1;
   for (int n = 1; n <= steps && !world.ended(); ++n) {
     world.canvas().set_rasterize(world.room_index() != room || n % 32 == 0);
     room = world.room_index();
     monkey.step();
-    invariants.check(n);
+    check_invariants(world, n);
     if (after_step && !::testing::Test::HasFatalFailure()) after_step(n);
     if (::testing::Test::HasFatalFailure()) return;
   }
@@ -217,22 +207,24 @@ INSTANTIATE_TEST_SUITE_P(Monkey, InRoom, ::testing::ValuesIn(start_rooms),
                          [](const auto& info) { return std::string(info.param); });
 
 // Saves at random moments of random play, plays on, and loads: the game loaded is the
-// game saved, and it plays on.
+// game saved, and it plays on. The slot is not the bed's, which the player may save into
+// meanwhile.
 struct SaveAndLoad : MonkeyTest, ::testing::WithParamInterface<const char*> {};
 
 TEST_P(SaveAndLoad, ALoadRestoresExactlyWhatWasSaved) {
   ASSERT_TRUE(world.start_in(GetParam()));
   Monkey monkey(world, seed_of(GetParam()) + 1, true);
   std::mt19937 when(seed_of(GetParam()));
+  constexpr const char* slot = "monkey";
   for (int round = 0; round < 6 && !world.ended(); ++round) {
     play(world, monkey, 50 + int(when() % 200));
     if (HasFatalFailure()) return;
     const std::string saved = world.save_state();
     ASSERT_FALSE(saved.empty()) << "round " << round;
-    ASSERT_TRUE(world.save_slot("savegame")) << "round " << round;
+    ASSERT_TRUE(world.save_slot(slot)) << "round " << round;
     play(world, monkey, 20 + int(when() % 150));
     if (HasFatalFailure()) return;
-    ASSERT_TRUE(world.load_slot("savegame")) << "round " << round;
+    ASSERT_TRUE(world.load_slot(slot)) << "round " << round;
     monkey.step();  // the load replaces the game at the end of this step
     ASSERT_EQ(world.save_state(), saved) << "round " << round << " in " << world.room().name;
   }
