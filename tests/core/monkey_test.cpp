@@ -4,6 +4,7 @@
 // and give back exactly the game it saved.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -20,6 +21,7 @@
 #include "core/game.h"
 #include "core/game_state.h"
 #include "core/hero.h"
+#include "core/touch/touch_fakes.h"
 #include "engine/world.h"
 
 namespace {
@@ -41,6 +43,10 @@ class Monkey {
   Monkey(engine::World& world, unsigned seed, bool debug_keys)
       : world_(world), rng_(seed), debug_keys_(debug_keys) {}
 
+  // The platform's advertising service, when the world has one: it loads adverts, fails
+  // to, and closes the one shown, at random moments.
+  void answer_adverts(touch_test::FakeAdverts& adverts) { adverts_ = &adverts; }
+
   // Feeds one step's worth of input, then runs the step.
   void step() {
     change_mood();
@@ -57,6 +63,7 @@ class Monkey {
     if (chance(escape_chance)) world_.input().key_down(Key::escape);
     else world_.input().key_up(Key::escape);
     if (debug_keys_) world_.globals()["debugkeys"] = 1;  // a restart clears the globals
+    if (adverts_) answer();
     world_.step();
   }
 
@@ -94,6 +101,14 @@ class Monkey {
 
   void toggle(Key k) { set_held(k, !world_.input().held(k)); }
 
+  void answer() {
+    if (chance(0.01)) adverts_->load(chance(0.8));
+    if (adverts_->shown > closed_ && chance(0.05)) {
+      adverts_->close();
+      ++closed_;
+    }
+  }
+
   // A finger put down anywhere on the screen, moved, or lifted.
   void touch() {
     const double x = std::uniform_real_distribution<>(-20, 820)(rng_);
@@ -108,6 +123,8 @@ class Monkey {
   bool debug_keys_;
   Mood mood_ = Mood::stand;
   int mood_steps_ = 0;
+  touch_test::FakeAdverts* adverts_ = nullptr;
+  int closed_ = 0;
 };
 
 // What must hold after every step, whatever was pressed (a load from the bed included).
@@ -155,16 +172,43 @@ unsigned seed_of(std::string_view name) {
   return seed;
 }
 
-// The real game with a save folder of its own, removed afterwards: the random player
-// goes to bed and saves, and must never touch the player's own slot.
+// Where two saved games first differ, with a little of each around it (a whole saved game
+// is too long to read in a failure).
+std::string first_difference(const std::string& a, const std::string& b) {
+  const size_t at = size_t(std::mismatch(a.begin(), a.begin() + long(std::min(a.size(), b.size())),
+                                         b.begin()).first - a.begin());
+  const size_t from = at < 80 ? 0 : at - 80;
+  return " differs at " + std::to_string(at) + ":\n  " + a.substr(from, 160) + "\n  " +
+         b.substr(from, 160);
+}
+
+// The real game with a save folder of its own, removed afterwards (the random player goes
+// to bed and saves, and must never touch the player's own slot), on a touch screen with
+// the store and the adverts of the platform faked.
 class MonkeyTest : public ::testing::Test {
  protected:
   MonkeyTest()
       : saves(std::filesystem::temp_directory_path() /
               ("coinville_monkey_" + std::to_string(::getpid()) + "_" + test_name())) {
-    world.set_save_dir(saves.string());
+    services.store = &store;
+    services.adverts = &adverts;
+    services.store_url = "https://coinville.example/store";
+    services.touch_pad_visible = true;
+    enter(world);
   }
   ~MonkeyTest() override { std::filesystem::remove_all(saves); }
+
+  // Gives a world the test's save folder and services.
+  void enter(engine::World& w) {
+    w.set_save_dir(saves.string());
+    w.services = &services;
+  }
+
+  Monkey player(engine::World& w, unsigned seed, bool debug_keys) {
+    Monkey monkey(w, seed, debug_keys);
+    monkey.answer_adverts(adverts);
+    return monkey;
+  }
 
   static std::string test_name() {
     std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
@@ -174,6 +218,9 @@ class MonkeyTest : public ::testing::Test {
   }
 
   std::filesystem::path saves;
+  touch_test::FakeAdverts adverts;
+  touch_test::FakeStore store;
+  engine::Services services;
   engine::World world{coinville::game(), seed_of(test_name())};
 };
 
@@ -181,7 +228,7 @@ struct Seeded : MonkeyTest, ::testing::WithParamInterface<unsigned> {};
 
 TEST_P(Seeded, FromTheTitleThroughTheIntroductionIntoTheTown) {
   world.start();
-  Monkey monkey(world, GetParam(), false);
+  Monkey monkey = player(world, GetParam(), false);
   play(world, monkey, 4000);
 }
 
@@ -199,7 +246,7 @@ struct InRoom : MonkeyTest, ::testing::WithParamInterface<const char*> {};
 
 TEST_P(InRoom, RandomPlayWithCoinsToSpend) {
   ASSERT_TRUE(world.start_in(GetParam()));
-  Monkey monkey(world, seed_of(GetParam()), true);
+  Monkey monkey = player(world, seed_of(GetParam()), true);
   play(world, monkey, 3000);
 }
 
@@ -213,7 +260,7 @@ struct SaveAndLoad : MonkeyTest, ::testing::WithParamInterface<const char*> {};
 
 TEST_P(SaveAndLoad, ALoadRestoresExactlyWhatWasSaved) {
   ASSERT_TRUE(world.start_in(GetParam()));
-  Monkey monkey(world, seed_of(GetParam()) + 1, true);
+  Monkey monkey = player(world, seed_of(GetParam()) + 1, true);
   std::mt19937 when(seed_of(GetParam()));
   constexpr const char* slot = "monkey";
   for (int round = 0; round < 6 && !world.ended(); ++round) {
@@ -226,7 +273,9 @@ TEST_P(SaveAndLoad, ALoadRestoresExactlyWhatWasSaved) {
     if (HasFatalFailure()) return;
     ASSERT_TRUE(world.load_slot(slot)) << "round " << round;
     monkey.step();  // the load replaces the game at the end of this step
-    ASSERT_EQ(world.save_state(), saved) << "round " << round << " in " << world.room().name;
+    const std::string loaded = world.save_state();
+    ASSERT_TRUE(loaded == saved) << "round " << round << " in " << world.room().name
+                                 << first_difference(loaded, saved);
   }
 }
 
@@ -258,20 +307,25 @@ TEST_F(MonkeyTest, TheBedLoadsExactlyWhatWasSaved) {
   std::string on_disk;
   for (unsigned game = 1; game <= 40 && !HasFatalFailure(); ++game) {
     auto bedroom = std::make_unique<engine::World>(coinville::game(), game);
-    bedroom->set_save_dir(saves.string());
+    enter(*bedroom);
     ASSERT_TRUE(bedroom->start_in("house"));
     bedroom->first(engine::kind_id<coinville::hero_object>())->x = 520;
-    Monkey monkey(*bedroom, game, true);
+    Monkey monkey = player(*bedroom, game, true);
     bool loading = false;
     play(*bedroom, monkey, 400, [&](int n) {
       const std::string now = read_slot(slot);
       saves_made += now != on_disk;
       on_disk = now;
-      // The menu goes when a choice is made, or with the whole game on a restart.
+      // The menu goes when a choice is made, or with the whole game on a restart; an arrow
+      // pressed in the same step changes the choice before fire takes it.
+      const engine::Input& in = bedroom->input();
+      const bool still_load = !in.pressed(engine::Key::left) && !in.pressed(engine::Key::right);
       const bool chosen = bedroom->count(engine::kind_id<coinville::saveloadcontrol_object>()) == 0;
-      if (loading && chosen && bedroom->room().name != "title") {
+      if (loading && still_load && chosen && bedroom->room().name != "title") {
         ++loads_made;
-        ASSERT_EQ(bedroom->save_state(), on_disk) << "game " << game << " step " << n;
+        const std::string loaded = bedroom->save_state();
+        ASSERT_TRUE(loaded == on_disk) << "game " << game << " step " << n
+                                       << first_difference(loaded, on_disk);
       }
       loading = bed_menu_offers_load(*bedroom) && !on_disk.empty();
     });
