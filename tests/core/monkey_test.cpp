@@ -109,13 +109,22 @@ class Monkey {
     }
   }
 
-  // A finger put down anywhere on the screen, moved, or lifted.
+  // One of two fingers put down anywhere on the screen (and a little beyond), moved, or
+  // lifted.
   void touch() {
     const double x = std::uniform_real_distribution<>(-20, 820)(rng_);
     const double y = std::uniform_real_distribution<>(-20, 420)(rng_);
-    if (!world_.input().touching()) world_.input().touch_down(0, x, y);
-    else if (chance(0.5)) world_.input().touch_move(0, x, y);
-    else world_.input().touch_up(0);
+    const int finger = int(pick(2));
+    bool& down = finger_down_[size_t(finger)];
+    if (!down) {
+      world_.input().touch_down(finger, x, y);
+      down = true;
+    } else if (chance(0.5)) {
+      world_.input().touch_move(finger, x, y);
+    } else {
+      world_.input().touch_up(finger);
+      down = false;
+    }
   }
 
   engine::World& world_;
@@ -123,6 +132,7 @@ class Monkey {
   bool debug_keys_;
   Mood mood_ = Mood::stand;
   int mood_steps_ = 0;
+  bool finger_down_[2] = {};
   touch_test::FakeAdverts* adverts_ = nullptr;
   int closed_ = 0;
 };
