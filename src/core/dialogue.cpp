@@ -59,8 +59,12 @@ void talk_controller::start_talk_on_fire() {
   play("talk_sound");
 }
 
+// One arrow per line run. An arrow that an earlier run left behind gives way to the new one:
+// a host whose room is kept while the hero plays a challenge elsewhere still holds the
+// offer's arrow when he comes back frozen, and the two would blink out of step.
 void talk_controller::keep_talk_arrow() {
   if (talkarrow != 0 || !in_talk()) return;
+  destroy_all<talkarrow1_object>();
   create<talkarrow1_object>(talkarrow_x, talkarrow_y);
   talkarrow = 1;
 }

@@ -211,8 +211,9 @@ using talk_lines = std::vector<talk_row>;
 // talk with the controller's dialogue variables (talk, talkarrow, select, answer):
 //  - step: when the hero stands at the talk zone and presses fire (and may_start_talk()),
 //    removes the talk zones, freezes the hero, calls on_talk_start() and plays talk_sound;
-//    puts up the talk arrow while the hero is frozen; puts up the YES/NO pointer when the
-//    current row is a question not yet asked;
+//    puts up the talk arrow while the hero is frozen, in place of any arrow left from an
+//    earlier run; puts up the YES/NO pointer when the current row is a question not yet
+//    asked;
 //  - fire: at a question takes the answer from the pointer; then, while the hero is
 //    frozen, talk_sound and talk + 1 (the press that starts a talk does not advance it);
 //  - drawing: while the hero is frozen, the current row's line centred at (400,362), or

@@ -42,10 +42,7 @@ class chatter_object : public coinville::talk_controller {
     talk_controller::bind(v);
     v(NAMED(result));
   }
-  void play_game() {
-    end_talk(10);
-    launch<chatterwalk_object>(10);
-  }
+  void play_game() { launch<chatterwalk_object>(10); }
   void say_goodbye() {
     end_talk(0);
     coinville::make_talk_zone(*this, 400);
@@ -260,7 +257,7 @@ TEST_F(Dialogue, YesLaunchesTheChallengeAndTheResultTalkRunsOnTheHerosReturn) {
   EXPECT_EQ(host->talk, 10);
   EXPECT_EQ(host->select, 0);
   EXPECT_EQ(host->talkarrow, 0);
-  EXPECT_EQ(f.count<coinville::talkarrow1_object>(), 0);
+  EXPECT_EQ(f.count<coinville::talkarrow1_object>(), 1);  // no hero to be free: it stays
 
   // Away: the host draws nothing and fire does not move its talk on.
   walker->destroy();
@@ -289,6 +286,31 @@ TEST_F(Dialogue, YesLaunchesTheChallengeAndTheResultTalkRunsOnTheHerosReturn) {
   auto* coin = f.one<coinville::coin_object>();
   ASSERT_TRUE(coin);
   EXPECT_EQ(coin->x, 460);
+}
+
+// The host's room is kept while the game is played in frame_next, the offer's arrow with it;
+// the result talk shows that arrow or its replacement, never both.
+TEST_F(Dialogue, AResultTalkAfterAGameElsewhereShowsOneTalkArrow) {
+  talk_to_question();
+  f.press(Key::fire);
+  f.press(Key::fire);  // the launch
+  for (int i = 0; i < 100 && f.w().room().name == "frame_room"; ++i) f.step();
+  ASSERT_EQ(f.w().room().name, "frame_next");
+  f.w().goto_room("frame_room");
+  f.step();
+  host = f.one<chatter_object>();
+  host->result = 1;
+  f.make<chatterback_object>(400, 264);
+  for (int i = 0; i < 10 && !f.one<hero_object>(); ++i) f.step();
+  ASSERT_TRUE(f.one<hero_object>());
+  for (int i = 0; i < 30; ++i) {
+    EXPECT_TRUE(f.text("WELL  DONE!"));
+    EXPECT_EQ(f.count<coinville::talkarrow1_object>(), 1) << "step " << i;
+    f.step();
+  }
+  f.press(Key::fire);  // the paid end
+  f.step();
+  EXPECT_EQ(f.count<coinville::talkarrow1_object>(), 0);
 }
 
 TEST_F(Dialogue, TheSecondQuestionFollowsOnlyAFirstAndAnswersThreeOrFour) {

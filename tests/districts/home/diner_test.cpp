@@ -161,6 +161,30 @@ TEST_F(Diner, BackFromWorkTheWaiterThanksOrConsolesOnce) {
   }
 }
 
+// The diner is kept while the hero works in dinergame: back from a real launch, one talk
+// arrow invites each line of the thanks.
+TEST_F(Diner, TheThanksAfterWorkShowOneTalkArrow) {
+  start("diner");
+  talk_to_waiter();
+  advance_to(7);
+  press(Key::fire);  // YES
+  advance_to(14);    // the launch
+  steps_until_room("dinergame", 60);
+  ASSERT_EQ(room(), "dinergame");
+  state().dinerplay = 1;
+  state().gamediner = 1;
+  world.goto_room("diner");
+  for (int i = 0; i < 60 && !hero(); ++i) steps();
+  ASSERT_NE(hero(), nullptr);
+  for (int i = 0; i < 3; ++i) {
+    steps();
+    EXPECT_EQ(count<talkarrow1_object>(), 1) << line();
+    press(Key::fire);
+  }
+  EXPECT_EQ(count<talkarrow1_object>(), 0);
+  EXPECT_EQ(hero()->freeze, 0);
+}
+
 // The debug key R clears other challenges' flags, never the diner's, so a result talk that
 // needs them runs to its end.
 TEST_F(Diner, DebugKeyRLeavesTheResultTalkItsLines) {

@@ -73,12 +73,7 @@ void home11control_object::on_talk_start(hero_object& hero) {
   timer[turn_timer] = turn_steps;
 }
 
-// The talk arrow goes too: the thanks after the river put up an arrow of their own, and
-// one left over from the offer would blink beside it, out of step.
-void home11control_object::launch_river() {
-  destroy_all<talkarrow1_object>();
-  launch<herologintro_object>(launch_talk);
-}
+void home11control_object::launch_river() { launch<herologintro_object>(launch_talk); }
 
 void home11control_object::decline() {
   write(&control_object::logplay, 2);

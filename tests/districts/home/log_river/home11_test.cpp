@@ -97,7 +97,7 @@ TEST_F(Home11, AYesSendsTheHeroToTheRiverAndTheDriftingBoatIsGoneForGood) {
     hero()->x = from_x;
     press(Key::fire);
     EXPECT_EQ(count<hero_object>(), 0);
-    EXPECT_EQ(count<talkarrow1_object>(), 0);  // it goes with the talk it invited
+    EXPECT_EQ(count<talkarrow1_object>(), 1);  // it stays in the room until the hero is back
     ASSERT_EQ(count<herologintro_object>(), 1);
     EXPECT_EQ(host().talk, 5);
     EXPECT_EQ(host().select, 0);
@@ -136,9 +136,10 @@ TEST_F(Home11, TheReturnWalkBringsTheBoatToTheBoyAndTheThanksEndWithACoin) {
   for (const char* line : {"YIPPEE!  YOU'VE  FOUND  MY  BOAT!", "I  PROMISE  I'LL  BE  MORE  CAREFUL",
                            "WITH  MY  TOYS  FROM  NOW  ON!"}) {
     EXPECT_TRUE(drew(line)) << line;
+    EXPECT_EQ(count<talkarrow1_object>(), 1) << line;  // the offer's arrow gave way
     press(Key::fire);
-    EXPECT_LE(count<talkarrow1_object>(), 1);  // one arrow invites each press
   }
+  EXPECT_EQ(count<talkarrow1_object>(), 0);
   ASSERT_EQ(count<coin_object>(), 1);
   EXPECT_EQ(first<coin_object>()->xstart, boy_x);
   EXPECT_EQ(hero()->freeze, 0);
