@@ -10,8 +10,8 @@
 #include <fstream>
 #include <functional>
 #include <memory>
-#include <sstream>
 #include <random>
+#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -185,8 +185,7 @@ unsigned seed_of(std::string_view name) {
 // Where two saved games first differ, with a little of each around it (a whole saved game
 // is too long to read in a failure).
 std::string first_difference(const std::string& a, const std::string& b) {
-  const size_t at = size_t(std::mismatch(a.begin(), a.begin() + long(std::min(a.size(), b.size())),
-                                         b.begin()).first - a.begin());
+  const size_t at = size_t(std::mismatch(a.begin(), a.end(), b.begin(), b.end()).first - a.begin());
   const size_t from = at < 80 ? 0 : at - 80;
   return " differs at " + std::to_string(at) + ":\n  " + a.substr(from, 160) + "\n  " +
          b.substr(from, 160);
