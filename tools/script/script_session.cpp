@@ -27,6 +27,7 @@ const Session::Command Session::commands[] = {
     {"start", 0, 0, &Session::start, "start"},
     {"room", 1, 1, &Session::room, "room NAME"},
     {"create", 3, 3, &Session::create, "create KIND X Y"},
+    {"remove", 1, 1, &Session::remove, "remove KIND"},
     {"set", 2, 2, &Session::set, "set KIND.VAR VALUE"},
     {"down", 1, 1, &Session::down, "down KEY"},
     {"up", 1, 1, &Session::up, "up KEY"},
@@ -185,6 +186,12 @@ void Session::create(Args args) {
   const double x = number(args[1]), y = number(args[2]);
   need_game();
   if (!world_.create(k, x, y)) error("cannot create " + quote(args[0].text) + ": it is a group of kinds");
+}
+
+void Session::remove(Args args) {
+  const engine::KindId k = kind(args[0]);
+  need_game();
+  world_.destroy_all(k);
 }
 
 void Session::set(Args args) {

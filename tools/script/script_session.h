@@ -55,6 +55,7 @@ class Session {
   void start(Args);
   void room(Args);
   void create(Args);
+  void remove(Args);
   void set(Args);
   void down(Args);
   void up(Args);
