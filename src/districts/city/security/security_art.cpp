@@ -232,7 +232,7 @@ SpriteFrames terminal() {
 SpriteFrames terminal_screen() {
   engine::Image img(360, 220, palette::leaf_dark);
   img.fill_rect(8, 8, 344, 204, palette::night);
-  img.fill_rect(16, 100, 328, 76, palette::grey1);  // the light strip of the digit row
+  img.fill_rect(16, 160, 328, 44, palette::grey1);  // the light strip of the digit row
   return one_frame(img, 180, 110);
 }
 
