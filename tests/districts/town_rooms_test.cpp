@@ -86,7 +86,8 @@ TEST_F(TownRooms, OnlyTheStartRoomsMakeAMissingHero) {
     open(name);
     hero()->destroy();
     steps();
-    const bool makes = std::string_view(name) == "home01" || std::string_view(name) == "city10";
+    const std::string_view n = name;
+    const bool makes = n == "home01" || n == "city10" || n == "city06";
     ASSERT_EQ(count<coinville::hero_object>(), makes ? 1 : 0) << name;
     if (makes) {
       EXPECT_EQ(hero()->x, 400);

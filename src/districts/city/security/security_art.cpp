@@ -79,18 +79,18 @@ SpriteFrames netted_hero() {
 void draw_droid(Sketch& k, bool fast, int look, int frame) {
   const palette::Shades body = fast ? material::orange_cloth : material::metal;
   k.layer({.shadow_width = 2});
-  k.ellipse(0, 30, 10, 9, material::dark_cloth);  // the wheel
+  k.ellipse(0, 30, 9, 9, material::dark_cloth);  // the wheel
   k.layer();
-  k.rect(-14, 4, 14, 28, body);
-  k.ellipse(0, 4, 16, 16, body);
+  k.rect(-12, 4, 12, 28, body);
+  k.ellipse(0, 4, 13, 14, body);
   k.rect(-3, -20, 3, -10, material::grey_cloth);  // the aerial
   k.ellipse(0, -21, 3, 3, material::red_cloth);
   k.layer({.outline = false, .shade = false});
-  const double eye = look * 7;
-  k.rect(-8 + eye, -2, 8 + eye, 5, material::navy);
+  const double eye = look * 5;
+  k.rect(-7 + eye, -2, 7 + eye, 5, material::navy);
   k.dots(-5 + eye + (frame % 2) * 2, 0, -2 + eye + (frame % 2) * 2, 2, palette::red);
   if (fast) k.dots(2 + eye, 0, 5 + eye, 2, palette::sun);
-  k.dots(-10, 14 + (frame % 2), 10, 15 + (frame % 2), palette::grey3);  // a panel line
+  k.dots(-9, 14 + (frame % 2), 9, 15 + (frame % 2), palette::grey3);  // a panel line
 }
 
 SpriteFrames droid_picture(bool fast, int look, bool carrying) {
