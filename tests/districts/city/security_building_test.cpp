@@ -211,36 +211,37 @@ TEST_F(SecurityFloor, ANetInAJumpLandsHimNettedAndASecondNetIsGatheredIn) {
 TEST_F(SecurityFloor, AHangingNetStaysForACaughtHero) {
   elevatorhero_object* hero = bare_floor("elevator01", 300);
   hero->caught = 1;
-  press(Key::up);  // and he cannot jump
+  hero->on_key_pressed(Key::up);  // he cannot jump
   EXPECT_FALSE(hero->in_jump());
-  auto* net = world.create<net1_object>(330, 70);
+  world.create<net1_object>(330, 70);
   steps();
-  EXPECT_EQ(net->netmove, 0);
+  ASSERT_EQ(count<net1_object>(), 1);
+  EXPECT_EQ(first<net1_object>()->netmove, 0);
 }
 
 TEST_F(SecurityFloor, ACarrierStopsTheDroidsOfItsClassOnly) {
   bare_floor("elevator01", 300);
   world.create<droidright_object>(300 - 24, 256);
-  auto* slow = world.create<droidleft_object>(560, 256);
-  auto* fast = world.create<droidfastright_object>(150, 256);
+  world.create<droidleft_object>(560, 256);
+  world.create<droidfastright_object>(150, 256);
   steps(2);
   EXPECT_EQ(count<alarm_object>(), 1);
   ASSERT_EQ(count<droidheroright_object>(), 1) << "away from the left lift";
   EXPECT_EQ(first<droidheroright_object>()->hspeed, 2);
   EXPECT_EQ(count<droidstill_object>(), 1);
-  EXPECT_FALSE(slow->alive());
-  EXPECT_TRUE(fast->alive());
-  EXPECT_EQ(fast->hspeed, 5);
+  EXPECT_EQ(count<droidleft_object>(), 0);
+  ASSERT_EQ(count<droidfastright_object>(), 1);
+  EXPECT_EQ(first<droidfastright_object>()->hspeed, 5);
 }
 
 TEST_F(SecurityFloor, OnTheTopFloorADroidTakesTheHeroWithoutCarryingHimOff) {
   bare_floor("elevator10", 300);
   world.destroy_all(engine::kind_id<lift_base>());
-  auto* droid = world.create<droidright_object>(276, 256);
+  world.create<droidright_object>(276, 256);
   steps(2);
   EXPECT_EQ(count<elevatorhero_object>(), 0);
   EXPECT_EQ(count<alarm_object>(), 1);
-  EXPECT_TRUE(droid->alive());
+  EXPECT_EQ(count<droidright_object>(), 1);
   EXPECT_EQ(count<droidheroright_object>() + count<droidheroleft_object>(), 0);
 }
 
