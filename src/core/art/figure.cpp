@@ -26,7 +26,12 @@ int pose_frames(Pose pose) {
     case Pose::talk:
     case Pose::cheer:
     case Pose::toss:
+    case Pose::scratch_head:
       return 2;
+    case Pose::throw_up:
+      return 3;
+    case Pose::swing:
+      return 7;
     case Pose::stand:
     case Pose::fight_stance:
     case Pose::slide:

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "core/room_controller.h"
+#include "districts/carnival/target_throwing/target_throwing.h"
 
 namespace coinville {
 
-class carnival08control_object : public room_controller { COINVILLE_KIND(carnival08control_object) };
 class carnival07control_object : public room_controller { COINVILLE_KIND(carnival07control_object) };
 class carnival06control_object : public room_controller { COINVILLE_KIND(carnival06control_object) };
 class carnival05control_object : public room_controller { COINVILLE_KIND(carnival05control_object) };

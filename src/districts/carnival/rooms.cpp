@@ -25,15 +25,17 @@ const RoomFacts strip[] = {
 }  // namespace
 
 void define_carnival(engine::GameDef& def) {
-  add_kinds<carnival08control_object, carnival07control_object, carnival06control_object,
+  add_kinds<carnival07control_object, carnival06control_object,
             carnival05control_object, carnival01control_object, carnival02control_object,
             carnival03control_object, carnival04control_object>(def.kinds);
   add_room_facts(strip);
+  define_target_throwing(def);
 }
 
 std::vector<engine::RoomDef> carnival_rooms() {
   std::vector<engine::RoomDef> rooms = street_rooms(strip, Scenery::carnival);
   place_bus_stop(rooms, "carnival01");
+  lay_out_carnival08(room_named(rooms, "carnival08"));
   place_barrel(room_named(rooms, "carnival05"), 560);  // with a coin hidden inside
   return rooms;
 }
