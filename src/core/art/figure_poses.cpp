@@ -448,12 +448,13 @@ Skeleton pose_skeleton(const Body& b, Pose pose, Facing facing, int frame) {
     case Pose::throw_up: {
       // The throwing arm is the right one, on the picture's right from behind; a throw to
       // the left is the mirrored picture.
-      static constexpr double straight_out[3] = {40, 75, 172}, straight_elbow[3] = {115, 120, 2};
-      static constexpr double aside_out[3] = {40, 75, 128}, aside_elbow[3] = {115, 120, 4};
-      const bool straight = facing == Facing::up;
+      // {arm out, elbow} per frame, straight up and diagonally
+      static constexpr double arm[2][3][2] = {{{40, 115}, {75, 120}, {172, 2}},
+                                              {{40, 115}, {75, 120}, {128, 4}}};
+      const double* pose = arm[facing == Facing::up ? 0 : 1][std::clamp(frame, 0, 2)];
       Front a;
-      a.arm_out[1] = (straight ? straight_out : aside_out)[frame % 3];
-      a.elbow[1] = (straight ? straight_elbow : aside_elbow)[frame % 3];
+      a.arm_out[1] = pose[0];
+      a.elbow[1] = pose[1];
       a.arm_out[0] = 14, a.elbow[0] = 10;
       s = front(b, a, away);
       break;
