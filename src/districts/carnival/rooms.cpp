@@ -3,6 +3,7 @@
 #include "core/scenery/barrel.h"
 #include "core/town_rooms.h"
 #include "districts/carnival/controllers.h"
+#include "districts/carnival/fishing/fishing.h"
 
 namespace coinville {
 
@@ -25,9 +26,10 @@ const RoomFacts strip[] = {
 }  // namespace
 
 void define_carnival(engine::GameDef& def) {
-  add_kinds<carnival07control_object, carnival06control_object,
-            carnival05control_object, carnival01control_object, carnival02control_object,
-            carnival03control_object, carnival04control_object>(def.kinds);
+  add_kinds<carnival07control_object, carnival06control_object, carnival05control_object,
+            carnival01control_object, carnival02control_object>(def.kinds);
+  define_pier(def);
+  define_fishing(def);
   add_room_facts(strip);
   define_target_throwing(def);
 }
@@ -37,6 +39,9 @@ std::vector<engine::RoomDef> carnival_rooms() {
   place_bus_stop(rooms, "carnival01");
   lay_out_carnival08(room_named(rooms, "carnival08"));
   place_barrel(room_named(rooms, "carnival05"), 560);  // with a coin hidden inside
+  dress_carnival03(room_named(rooms, "carnival03"));
+  dress_carnival04(room_named(rooms, "carnival04"));
+  rooms.push_back(fishing_room());
   return rooms;
 }
 
