@@ -38,7 +38,7 @@ void vgspikes_object::on_create() {
   hspeed = -course_speed(0);
 }
 
-// Takes on each new level in turn, and comes back in on the right once wholly out on the left.
+// Takes on each new level in turn.
 void vgspikes_object::on_step() {
   const double level = course_level(*this);
   if (level == speedchange + 1 && level <= 3) {
@@ -46,8 +46,14 @@ void vgspikes_object::on_step() {
     frame = level;
     hspeed = -course_speed(level);
   }
+}
+
+// Comes back in on the right once wholly out on the left: tested after the step's motion,
+// just before it is drawn, so that the two tiles never show a gap between them.
+void vgspikes_object::on_draw(engine::Canvas& c) {
   const double width = frame_count() > 0 ? world().def().sprites.get(sprite).width : 0;
   if (x + width <= 0) x += world().room().width + width;
+  draw_self(c);
 }
 
 // ---------------------------------------------------------------- spike pieces

@@ -30,6 +30,7 @@ class vgspikes_object : public engine::Instance, public robot_hazard {
 
   void on_create() override;
   void on_step() override;
+  void on_draw(engine::Canvas& c) override;
   void bind(engine::VarVisitor& v) override { v(NAMED(speedchange)); }
 };
 
