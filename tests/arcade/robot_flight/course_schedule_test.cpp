@@ -52,9 +52,9 @@ TEST(CourseSchedule, SpeedsUpEvery2700StepsBeforeTheEntrysOtherSpawns) {
     }
 }
 
-class Control : public RobotFlight {};
+class FlightControl : public RobotFlight {};
 
-TEST_F(Control, AGameBeginsWithTheRobotInItsRespawnForm) {
+TEST_F(FlightControl, AGameBeginsWithTheRobotInItsRespawnForm) {
   play(1);
   ASSERT_NE(control(), nullptr);
   EXPECT_EQ(control()->robottime, 1);
@@ -70,7 +70,7 @@ TEST_F(Control, AGameBeginsWithTheRobotInItsRespawnForm) {
   EXPECT_EQ(times_played(robot_music), 1);
 }
 
-TEST_F(Control, TheFirstSpawnComesOnTheTenthStep) {
+TEST_F(FlightControl, TheFirstSpawnComesOnTheTenthStep) {
   play(9);
   EXPECT_EQ(count<vgspikeceiling_object>(), 0);
   steps();
@@ -80,7 +80,7 @@ TEST_F(Control, TheFirstSpawnComesOnTheTenthStep) {
   EXPECT_EQ(count<vgrobotstart_object>(), 1);  // still in its respawn form
 }
 
-TEST_F(Control, ASpeedUpChangesTheCourseAndShowsItsBanner) {
+TEST_F(FlightControl, ASpeedUpChangesTheCourseAndShowsItsBanner) {
   play(1);
   control()->robottime = 2698;
   steps();
@@ -106,7 +106,7 @@ TEST_F(Control, ASpeedUpChangesTheCourseAndShowsItsBanner) {
   EXPECT_EQ(count<vgspeedup_object>(), 0);  // 150 steps after it came
 }
 
-TEST_F(Control, TheWarningBringsTheCrystalDisplayAndTheFirstPassItsDragon) {
+TEST_F(FlightControl, TheWarningBringsTheCrystalDisplayAndTheFirstPassItsDragon) {
   play(1);
   control()->robottime = 10199;
   steps();
@@ -125,7 +125,7 @@ TEST_F(Control, TheWarningBringsTheCrystalDisplayAndTheFirstPassItsDragon) {
 }
 
 // A mosquito entry makes its mosquito at the robot's present height, and none while it falls.
-TEST_F(Control, AMosquitoComesOnlyWhileARobotIsInPlay) {
+TEST_F(FlightControl, AMosquitoComesOnlyWhileARobotIsInPlay) {
   play(1);
   first<vgrobotstart_object>()->y = 150;
   control()->robottime = 6249;
@@ -141,7 +141,7 @@ TEST_F(Control, AMosquitoComesOnlyWhileARobotIsInPlay) {
 
 // A game over just before a speed-up: the level still changes and the banner's sound still
 // plays, but "SPEED  UP" never shows over "GAME  OVER".
-TEST_F(Control, GameOverSilencesTheBannersThatComeAfterIt) {
+TEST_F(FlightControl, GameOverSilencesTheBannersThatComeAfterIt) {
   play(1);
   control()->robotlife = 1;
   control()->robottime = 2650;

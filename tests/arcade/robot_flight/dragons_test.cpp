@@ -16,7 +16,7 @@ struct attack_record {
   bool next_pass = false;
 };
 
-class Dragons : public RobotFlight {
+class FlightDragons : public RobotFlight {
  protected:
   // The play room with no robot and no course, at the given stage of the dragon phase.
   void dragon_phase(double passes_before, double crystals) {
@@ -62,7 +62,7 @@ class Dragons : public RobotFlight {
 };
 
 // The head halts on x 200 148 steps after it came, the chain behind it 28 px apart.
-TEST_F(Dragons, TheAttackingDragonHaltsInAChain) {
+TEST_F(FlightDragons, TheAttackingDragonHaltsInAChain) {
   dragon_phase(0, 0);
   // The swoop's tail past the left edge sends the attack from its step, as in play.
   world.create<vgdragontail1_object>(-101, 0)->set_speed(0);
@@ -79,7 +79,7 @@ TEST_F(Dragons, TheAttackingDragonHaltsInAChain) {
   EXPECT_EQ(control()->dragoncount, 1);
 }
 
-TEST_F(Dragons, TheFirstPassReleasesItsCrystalsAtTheThirdAndSixthShot) {
+TEST_F(FlightDragons, TheFirstPassReleasesItsCrystalsAtTheThirdAndSixthShot) {
   dragon_phase(0, 0);
   const attack_record r = watch_attack();
   EXPECT_EQ(r.crystals, 2);
@@ -92,7 +92,7 @@ TEST_F(Dragons, TheFirstPassReleasesItsCrystalsAtTheThirdAndSixthShot) {
   EXPECT_EQ(control()->dragoncount, 1);
 }
 
-TEST_F(Dragons, TheSecondPassFiresFireballsAndTheThirdBombs) {
+TEST_F(FlightDragons, TheSecondPassFiresFireballsAndTheThirdBombs) {
   dragon_phase(1, 0);
   attack_record r = watch_attack();
   EXPECT_EQ(r.fireballs, 4);
@@ -106,14 +106,14 @@ TEST_F(Dragons, TheSecondPassFiresFireballsAndTheThirdBombs) {
   EXPECT_TRUE(r.lanes_kept);
 }
 
-TEST_F(Dragons, SevenCrystalsLeaveOneToCatch) {
+TEST_F(FlightDragons, SevenCrystalsLeaveOneToCatch) {
   dragon_phase(5, 7);
   const attack_record r = watch_attack(280);
   EXPECT_EQ(r.crystals, 1);
   EXPECT_EQ(r.fireballs + r.bombs / 3, 5);
 }
 
-TEST_F(Dragons, WithEightCrystalsTheDragonShootsNothingAndStillLeaves) {
+TEST_F(FlightDragons, WithEightCrystalsTheDragonShootsNothingAndStillLeaves) {
   dragon_phase(5, 8);
   const attack_record r = watch_attack();
   EXPECT_EQ(r.crystals + r.fireballs + r.bombs, 0);
@@ -122,7 +122,7 @@ TEST_F(Dragons, WithEightCrystalsTheDragonShootsNothingAndStillLeaves) {
 }
 
 // The crystals of a pass are settled when its head comes.
-TEST_F(Dragons, ACrystalCaughtDuringAPassKeepsTheSecond) {
+TEST_F(FlightDragons, ACrystalCaughtDuringAPassKeepsTheSecond) {
   dragon_phase(3, 6);
   world.create<vgdragon2_object>(-400, 200);
   steps();
@@ -134,7 +134,7 @@ TEST_F(Dragons, ACrystalCaughtDuringAPassKeepsTheSecond) {
   EXPECT_LE(head->crystalshootsecond, 5);
 }
 
-TEST_F(Dragons, TheSwoopFollowsItsPatternAndSendsTheAttack) {
+TEST_F(FlightDragons, TheSwoopFollowsItsPatternAndSendsTheAttack) {
   for (double pattern : {1, 2}) {
     dragon_phase(0, 0);
     control()->dragonpattern = pattern;
@@ -152,7 +152,7 @@ TEST_F(Dragons, TheSwoopFollowsItsPatternAndSendsTheAttack) {
   }
 }
 
-TEST_F(Dragons, AMissedCrystalIsLostPastTheRightEdge) {
+TEST_F(FlightDragons, AMissedCrystalIsLostPastTheRightEdge) {
   dragon_phase(0, 0);
   engine::Instance* crystal = world.create<vgcrystal_object>(890, 200);
   EXPECT_EQ(crystal->hspeed, 6);

@@ -5,10 +5,10 @@
 namespace robot_flight_test {
 namespace {
 
-class Hazards : public RobotFlight {};
+class FlightHazards : public RobotFlight {};
 
 // The spider sinks 220 px in 110 steps and is back where it began 110 steps later.
-TEST_F(Hazards, TheSpiderSwingsOnItsThread) {
+TEST_F(FlightHazards, TheSpiderSwingsOnItsThread) {
   play(1);
   control()->robottime = 1049;
   steps();
@@ -23,7 +23,7 @@ TEST_F(Hazards, TheSpiderSwingsOnItsThread) {
   EXPECT_EQ(spider->y, 38);
 }
 
-TEST_F(Hazards, PiecesMoveByTheLevelTheyWereMadeAt) {
+TEST_F(FlightHazards, PiecesMoveByTheLevelTheyWereMadeAt) {
   play(1);
   for (double level : {0, 1, 2, 3}) {
     control()->level = level;
@@ -35,7 +35,7 @@ TEST_F(Hazards, PiecesMoveByTheLevelTheyWereMadeAt) {
 }
 
 // The two tiles of the strip stay one room width apart through every speed-up.
-TEST_F(Hazards, TheTopStripNeverLeavesAGap) {
+TEST_F(FlightHazards, TheTopStripNeverLeavesAGap) {
   play(1);
   clear_course();
   control()->robotlife = 1000;  // the robot left alone falls again and again
@@ -56,7 +56,7 @@ TEST_F(Hazards, TheTopStripNeverLeavesAGap) {
   }
 }
 
-TEST_F(Hazards, ABatDivesAtTheRobotsHeightAndCriesThreeTimes) {
+TEST_F(FlightHazards, ABatDivesAtTheRobotsHeightAndCriesThreeTimes) {
   play(1);
   engine::Instance* robot = first<vgrobotstart_object>();
   robot->y = 150;
@@ -68,7 +68,7 @@ TEST_F(Hazards, ABatDivesAtTheRobotsHeightAndCriesThreeTimes) {
   EXPECT_EQ(first<vgbat_object>()->batsound, 3);
 }
 
-TEST_F(Hazards, ABatMadeWhileTheRobotFallsIsGoneAtOnce) {
+TEST_F(FlightHazards, ABatMadeWhileTheRobotFallsIsGoneAtOnce) {
   play(1);
   world.destroy(*first<vgrobotstart_object>());
   world.create<vgrobotfall_object>(400, 200);
@@ -76,7 +76,7 @@ TEST_F(Hazards, ABatMadeWhileTheRobotFallsIsGoneAtOnce) {
   EXPECT_EQ(count<vgbat_object>(), 0);
 }
 
-TEST_F(Hazards, TheMosquitoFollowsTheRobotsHeightFromBehind) {
+TEST_F(FlightHazards, TheMosquitoFollowsTheRobotsHeightFromBehind) {
   vgrobot_object* robot = flying(400, 200);
   engine::Instance* mosquito = world.create<vgmosquito_object>(-50, 200);
   EXPECT_EQ(times_played("mosquito_sound"), 1);
@@ -88,7 +88,7 @@ TEST_F(Hazards, TheMosquitoFollowsTheRobotsHeightFromBehind) {
 }
 
 // A mosquito that has lost its robot, or overtaken it, flies off to the right, still deadly.
-TEST_F(Hazards, TheMosquitoFleesWhenItLosesOrPassesTheRobot) {
+TEST_F(FlightHazards, TheMosquitoFleesWhenItLosesOrPassesTheRobot) {
   vgrobot_object* robot = flying(400, 200);
   world.create<vgmosquito_object>(100, 200);
   world.destroy(*robot);
@@ -105,7 +105,7 @@ TEST_F(Hazards, TheMosquitoFleesWhenItLosesOrPassesTheRobot) {
 }
 
 // Struck by a spike inside the picture it falls; past the left edge it chases on.
-TEST_F(Hazards, TheMosquitoIsStruckDownOnlyInsideThePicture) {
+TEST_F(FlightHazards, TheMosquitoIsStruckDownOnlyInsideThePicture) {
   flying(700, 300);
   world.create<vgspikefloor_object>(-40, 180)->set_speed(0);
   world.create<vgmosquito_object>(-10, 300);
@@ -120,7 +120,7 @@ TEST_F(Hazards, TheMosquitoIsStruckDownOnlyInsideThePicture) {
 }
 
 // A touched hazard goes on as before.
-TEST_F(Hazards, AHazardThatBringsTheRobotDownFliesOn) {
+TEST_F(FlightHazards, AHazardThatBringsTheRobotDownFliesOn) {
   vgrobot_object* robot = flying(400, 200);
   engine::Instance* spike = world.create<vgspikeceiling_object>(380, 0);
   const double speed = spike->hspeed;

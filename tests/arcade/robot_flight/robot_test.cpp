@@ -4,10 +4,10 @@
 namespace robot_flight_test {
 namespace {
 
-class Robot : public RobotFlight {};
+class FlightRobot : public RobotFlight {};
 
 // Climbing with Up, with fire, and with both held together gives one climb.
-TEST_F(Robot, UpAndFireTogetherClimbAsFastAsEither) {
+TEST_F(FlightRobot, UpAndFireTogetherClimbAsFastAsEither) {
   auto climb = [this](std::initializer_list<Key> keys) {
     vgrobot_object* robot = flying(400, 300);
     for (Key k : keys) down(k);
@@ -24,7 +24,7 @@ TEST_F(Robot, UpAndFireTogetherClimbAsFastAsEither) {
   EXPECT_DOUBLE_EQ(by_both, by_up);
 }
 
-TEST_F(Robot, ClimbsAndFallsAtAboutThreePixelsAStepAtMost) {
+TEST_F(FlightRobot, ClimbsAndFallsAtAboutThreePixelsAStepAtMost) {
   vgrobot_object* robot = flying(400, 360);
   down(Key::up);
   steps(60);
@@ -39,7 +39,7 @@ TEST_F(Robot, ClimbsAndFallsAtAboutThreePixelsAStepAtMost) {
   EXPECT_NEAR(robot->y - before, 3.09, 1e-9);
 }
 
-TEST_F(Robot, TheFlyingRobotTakesOneSidewaysKeyAtATime) {
+TEST_F(FlightRobot, TheFlyingRobotTakesOneSidewaysKeyAtATime) {
   vgrobot_object* robot = flying();
   down(Key::right);
   steps(2);
@@ -54,7 +54,7 @@ TEST_F(Robot, TheFlyingRobotTakesOneSidewaysKeyAtATime) {
   up(Key::left);
 }
 
-TEST_F(Robot, TheRespawnFormTakesBothSidewaysKeysAtOnce) {
+TEST_F(FlightRobot, TheRespawnFormTakesBothSidewaysKeysAtOnce) {
   play(1);
   vgrobotstart_object* robot = first<vgrobotstart_object>();
   down(Key::left);
@@ -64,7 +64,7 @@ TEST_F(Robot, TheRespawnFormTakesBothSidewaysKeysAtOnce) {
 }
 
 // From 760 a move still goes to 763, and no further; from 40 to 37.
-TEST_F(Robot, SidewaysBoundsAtBothEdges) {
+TEST_F(FlightRobot, SidewaysBoundsAtBothEdges) {
   struct Case {
     double from;
     Key key;
@@ -78,7 +78,7 @@ TEST_F(Robot, SidewaysBoundsAtBothEdges) {
   }
 }
 
-TEST_F(Robot, TheRespawnFormIsHeldBetweenItsBounds) {
+TEST_F(FlightRobot, TheRespawnFormIsHeldBetweenItsBounds) {
   play(1);
   vgrobotstart_object* robot = first<vgrobotstart_object>();
   clear_course();
@@ -97,7 +97,7 @@ TEST_F(Robot, TheRespawnFormIsHeldBetweenItsBounds) {
   EXPECT_LT(robot->y, 327);
 }
 
-TEST_F(Robot, BecomesTheFlyingRobotAfterAHundredSteps) {
+TEST_F(FlightRobot, BecomesTheFlyingRobotAfterAHundredSteps) {
   play(99);
   EXPECT_EQ(count<vgrobotstart_object>(), 1);
   steps();
@@ -107,7 +107,7 @@ TEST_F(Robot, BecomesTheFlyingRobotAfterAHundredSteps) {
 }
 
 // Two hazards at once bring the robot down once.
-TEST_F(Robot, AHitTakesOneLifeAndTheNextRobotComesBack) {
+TEST_F(FlightRobot, AHitTakesOneLifeAndTheNextRobotComesBack) {
   vgrobot_object* robot = flying();
   world.create<vgbat_object>(robot->x, robot->y)->set_speed(0);
   world.create<vgspider_object>(robot->x, robot->y - 215)->set_speed(0);
@@ -125,7 +125,7 @@ TEST_F(Robot, AHitTakesOneLifeAndTheNextRobotComesBack) {
 }
 
 // The respawn form passes through every hazard.
-TEST_F(Robot, TheRespawnFormCannotBeHurt) {
+TEST_F(FlightRobot, TheRespawnFormCannotBeHurt) {
   play(1);
   engine::Instance* robot = first<vgrobotstart_object>();
   world.create<vgdragonfire_object>(robot->x, robot->y)->set_speed(0);
@@ -135,7 +135,7 @@ TEST_F(Robot, TheRespawnFormCannotBeHurt) {
   EXPECT_EQ(control()->robotlife, 4);
 }
 
-TEST_F(Robot, BelowTheScreenItIsOutOfReachAndCountsAsHit) {
+TEST_F(FlightRobot, BelowTheScreenItIsOutOfReachAndCountsAsHit) {
   vgrobot_object* robot = flying(400, 415);
   robot->vspeed = 3;
   steps(3);
@@ -144,7 +144,7 @@ TEST_F(Robot, BelowTheScreenItIsOutOfReachAndCountsAsHit) {
   EXPECT_EQ(control()->robotlife, 3);
 }
 
-TEST_F(Robot, TheLastHitEndsTheGameAndLeadsToTheHall) {
+TEST_F(FlightRobot, TheLastHitEndsTheGameAndLeadsToTheHall) {
   vgrobot_object* robot = flying();
   control()->robotlife = 1;
   world.create<vgbat_object>(robot->x, robot->y)->set_speed(0);
@@ -162,7 +162,7 @@ TEST_F(Robot, TheLastHitEndsTheGameAndLeadsToTheHall) {
   EXPECT_EQ(room(), "arcade");
 }
 
-TEST_F(Robot, HeartsGiveARobotAndFallingRobotsTakeNothing) {
+TEST_F(FlightRobot, HeartsGiveARobotAndFallingRobotsTakeNothing) {
   play(1);
   engine::Instance* robot = first<vgrobotstart_object>();
   world.create<vgheart_object>(robot->x, robot->y)->set_speed(0);
@@ -182,7 +182,7 @@ TEST_F(Robot, HeartsGiveARobotAndFallingRobotsTakeNothing) {
 }
 
 // The eighth crystal wins, taken by either form; the leaving robot flies off to the right.
-TEST_F(Robot, TheEighthCrystalWinsAndLeadsToTheEnding) {
+TEST_F(FlightRobot, TheEighthCrystalWinsAndLeadsToTheEnding) {
   play(1);
   control()->crystals = 7;
   engine::Instance* robot = first<vgrobotstart_object>();
@@ -201,7 +201,7 @@ TEST_F(Robot, TheEighthCrystalWinsAndLeadsToTheEnding) {
 }
 
 // A respawn form that would turn into the flying robot with eight crystals leaves instead.
-TEST_F(Robot, NoFlyingRobotAfterTheWin) {
+TEST_F(FlightRobot, NoFlyingRobotAfterTheWin) {
   play(99);
   control()->crystals = 8;
   steps();
@@ -211,7 +211,7 @@ TEST_F(Robot, NoFlyingRobotAfterTheWin) {
 }
 
 // The rotor ticks every 5 steps while the robot rises, every 6 while it does not.
-TEST_F(Robot, TheRotorTicksFasterWhileRising) {
+TEST_F(FlightRobot, TheRotorTicksFasterWhileRising) {
   flying(400, 100);
   world.mixer().clear_played();
   steps(60);
