@@ -27,8 +27,6 @@ const std::vector<const char*>& town_room_order() {
       // The second hall has no walls: its left edge opens onto the right end of the home
       // street (beyond home07's wall, walking back in), its right edge into the first hall.
       "arcade1", "arcade",
-      // The cabinet games behind the halls, each game's rooms in the order it plays them.
-      "vgrobottitle", "vgrobotgame", "vgrobotending",
       // Behind the doors of the home street.
       "house", "diner",
       "park09", "park08", "park07", "park01", "park02", "park03", "park04", "park05", "park06",
@@ -53,12 +51,20 @@ const std::vector<const char*>& challenge_room_order() {
   return order;
 }
 
+// The cabinet games of the halls, each game's rooms in the order it plays them.
+const std::vector<const char*>& arcade_game_room_order() {
+  static const std::vector<const char*> order = {
+      "vgrobottitle", "vgrobotgame", "vgrobotending",  // robot flight
+  };
+  return order;
+}
+
 void define_room_order(engine::GameDef& def) {
   std::vector<engine::RoomDef> rooms;
   for (auto&& part : {home_rooms(), arcade_hall_rooms(), robot_flight_rooms(), park_rooms(), beach_rooms(),
                       carnival_rooms(), zoo_rooms(), city_rooms(), dojo_rooms()})
     std::move(part.begin(), part.end(), std::back_inserter(rooms));
-  for (const auto* order : {&town_room_order(), &challenge_room_order()})
+  for (const auto* order : {&town_room_order(), &arcade_game_room_order(), &challenge_room_order()})
     for (std::string_view name : *order) {
       auto room = std::find_if(rooms.begin(), rooms.end(), [&](auto& r) { return r.name == name; });
       if (room != rooms.end()) def.rooms.add(std::move(*room));
