@@ -11,14 +11,6 @@ using art::Point;
 using art::Sketch;
 namespace material = palette::material;
 
-// The four colour schemes of the course, one per speed level: the cave's far wall, its
-// nearer bands, and the rock of its spikes.
-struct cave_colours {
-  engine::Color far, middle, near;
-  palette::Shades rock;
-};
-const cave_colours& cave_of_level(int level);
-
 void define_robot_pictures(engine::GameDef& def);
 void define_course_pictures(engine::GameDef& def);
 void define_dragon_pictures(engine::GameDef& def);

@@ -12,17 +12,20 @@ using palette::Shades;
 constexpr int room_w = 800;
 constexpr int backdrop_h = 320;  // from y 40, under the crystal bar, down to the lives bar
 
-// Rock in the shades of a colour scheme.
-constexpr Shades blue_rock{palette::dusk, palette::night, palette::ink};
-constexpr Shades green_rock{palette::leaf, palette::leaf_dark, palette::night};
-constexpr Shades purple_rock{palette::red, palette::wine, palette::ink};
-constexpr Shades red_rock{palette::orange, palette::red, palette::wine};
+// The colours of the course at a speed level: the cave's far wall, its nearer bands, and
+// the rock of its spikes.
+struct cave_colours {
+  engine::Color far, middle, near;
+  palette::Shades rock;
+};
 
+// Each level a cave of its own colour, its rock lighter than its walls so that the spikes
+// stand out.
 const cave_colours caves[4] = {
-    {palette::ink, palette::night, palette::dusk, blue_rock},
-    {palette::ink, palette::night, palette::leaf_dark, green_rock},
-    {palette::ink, palette::wine, palette::night, purple_rock},
-    {palette::ink, palette::wine, palette::red, red_rock},
+    {palette::ink, palette::night, palette::dusk, material::stone},
+    {palette::ink, palette::leaf_dark, palette::leaf, material::brown},
+    {palette::ink, palette::wine, palette::red, material::grey_cloth},
+    {palette::ink, palette::red, palette::orange, material::dark_cloth},
 };
 
 // A fixed wobble, so that rock edges look broken rather than ruled.
@@ -60,7 +63,7 @@ engine::SpriteFrames spike_strip() {
   return sketched_frames(4, room_w, 28, 0, 0, [](Sketch& k, int level) {
     const Shades& rock = caves[level].rock;
     k.layer({.outline = true, .shadow_width = 2});
-    k.rect(0, 0, room_w, 8, rock);
+    k.rect(-4, 0, room_w + 4, 8, rock);  // past both ends, so that the tiles join without a seam
     for (int x = 0; x < room_w; x += 16)
       k.polygon({{double(x), 7}, {x + 16.0, 7}, {x + 8.0, 24}}, rock);
   });
@@ -161,8 +164,6 @@ engine::SpriteFrames falling_mosquito() {
 }
 
 }  // namespace
-
-const cave_colours& cave_of_level(int level) { return caves[level < 0 ? 0 : level > 3 ? 3 : level]; }
 
 void define_course_pictures(engine::GameDef& def) {
   def.sprites.define("vgrobotcolours_sprite", backdrop);

@@ -6,6 +6,7 @@
 
 #include "arcade/robot_flight/art.h"
 #include "arcade/robot_flight/robot_flight.h"
+#include "core/art/dice.h"
 
 namespace coinville {
 
@@ -92,32 +93,47 @@ void define_scene_pictures(engine::GameDef& def) {
 
 namespace {
 
-// Sky bands from the top, stars in the upper part, and a range of hills along the bottom.
-void paint_sky(engine::Image& img, std::initializer_list<engine::Color> bands, engine::Color hills,
-               int stars) {
-  const int band_h = img.height() / int(bands.size());
+constexpr int horizon = 216;  // the robots of the scenes walk along it
+
+// Sky bands down to the horizon with stars in them, far hills on the horizon, and a floor
+// of glowing lines running off towards it, as cabinet games draw their ground.
+void paint_scene(engine::Image& img, std::initializer_list<engine::Color> bands,
+                 engine::Color hills, engine::Color floor, engine::Color lines, int stars) {
+  const int band_h = horizon / int(bands.size());
   int y = 0;
   for (engine::Color c : bands) {
     img.fill_rect(0, y, img.width(), band_h + 1, c);
     y += band_h;
   }
+  art::Dice dice(29);
   for (int i = 0; i < stars; ++i)
-    img.put((i * 211 + 17) % img.width(), (i * 53 + 11) % (img.height() / 2),
-            i % 4 == 0 ? palette::sun : palette::cloud);
+    img.put(dice.below(img.width()), dice.below(horizon - 40), i % 5 == 0 ? palette::sun : palette::cloud);
   for (int x = 0; x < img.width(); ++x) {
-    const int top = 330 + int(18 * std::sin(x * 0.011) + 9 * std::sin(x * 0.037 + 1.3));
-    for (int yy = top; yy < img.height(); ++yy) img.put(x, yy, hills);
+    const int top = horizon - 14 - int(10 * std::sin(x * 0.013) + 6 * std::sin(x * 0.041 + 1.3));
+    for (int yy = top; yy < horizon; ++yy) img.put(x, yy, hills);
   }
+  img.fill_rect(0, horizon, img.width(), img.height() - horizon, floor);
+  // Rows closer together towards the horizon, and rays from its middle.
+  for (int row = 1; row < 12; ++row) {
+    const int ry = horizon + row * row * 2;
+    if (ry < img.height()) img.fill_rect(0, ry, img.width(), 1, lines);
+  }
+  for (int ray = -12; ray <= 12; ++ray)
+    for (int yy = horizon + 6; yy < img.height(); ++yy)
+      img.put(int(400 + ray * 40.0 * (yy - horizon) / 60.0), yy, lines);
 }
 
 }  // namespace
 
 void paint_robot_title_backdrop(engine::Image& img) {
-  paint_sky(img, {palette::ink, palette::ink, palette::night, palette::night}, palette::wine, 120);
+  paint_scene(img, {palette::ink, palette::ink, palette::night}, palette::wine, palette::ink,
+              palette::wine, 140);
 }
 
+// The dawn after the win.
 void paint_robot_ending_backdrop(engine::Image& img) {
-  paint_sky(img, {palette::night, palette::dusk, palette::wine, palette::red}, palette::ink, 50);
+  paint_scene(img, {palette::night, palette::wine, palette::red, palette::orange}, palette::ink,
+              palette::ink, palette::red, 40);
 }
 
 }  // namespace coinville
