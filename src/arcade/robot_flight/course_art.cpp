@@ -62,8 +62,12 @@ engine::SpriteFrames backdrop() {
 engine::SpriteFrames spike_strip() {
   return sketched_frames(4, room_w, 28, 0, 0, [](Sketch& k, int level) {
     const Shades& rock = caves[level].rock;
+    // The band is shaded by rows only, so that the two tiles join without a seam.
+    k.layer(art::plain_layer());
+    k.rect(0, 0, room_w, 2, art::flat(rock.light));
+    k.rect(0, 2, room_w, 6, art::flat(rock.base));
+    k.rect(0, 6, room_w, 8, art::flat(rock.shadow));
     k.layer({.outline = true, .shadow_width = 2});
-    k.rect(-4, 0, room_w + 4, 8, rock);  // past both ends, so that the tiles join without a seam
     for (int x = 0; x < room_w; x += 16)
       k.polygon({{double(x), 7}, {x + 16.0, 7}, {x + 8.0, 24}}, rock);
   });
