@@ -1,4 +1,4 @@
-#include "core/room_order.h"
+#include "game/room_order.h"
 
 #include <algorithm>
 #include <iterator>
