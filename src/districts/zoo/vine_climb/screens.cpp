@@ -50,7 +50,18 @@ const std::array<Screen, screens> six_screens = {{
 constexpr Vine zoo05_vines[] = {{134, 180}, {200, 220}, {300, 260}, {400, 300}};
 constexpr double keeper_flower_x = 300, keeper_flower_y = 160;
 
-std::string two_digits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+std::string two_digits(int n) {
+  std::string digits(1, char('0' + n / 10));
+  digits += char('0' + n % 10);
+  return digits;
+}
+
+// A fault's words with the place it names.
+std::string fault(std::string words, double x, std::string after = "") {
+  words += std::to_string(int(x));
+  words += after;
+  return words;
+}
 
 void place_vines(engine::RoomDef& room, std::span<const Vine> vines) {
   for (const Vine& v : vines) room.place<vine_object>(v.x, v.foot);
@@ -72,7 +83,11 @@ engine::RoomDef screen_room_def(int screen, const Screen& s) {
 
 }  // namespace
 
-std::string screen_room(int screen) { return "climb" + two_digits(screen); }
+std::string screen_room(int screen) {
+  std::string name = "climb";
+  name += two_digits(screen);
+  return name;
+}
 
 const std::array<Screen, screens>& course() { return six_screens; }
 
@@ -85,18 +100,16 @@ std::vector<std::string> faults_of(const Screen& s) {
   for (size_t i = 1; i < s.vines.size(); ++i) {
     const double gap = s.vines[i].x - s.vines[i - 1].x;
     if (gap < shortest_hop || gap > longest_hop)
-      faults.push_back("no hop spans the gap left of the vine at x " +
-                       std::to_string(int(s.vines[i].x)));
+      faults.push_back(fault("no hop spans the gap left of the vine at x ", s.vines[i].x));
     if (s.vines[i].foot < inner_reach)
-      faults.push_back("the vine at x " + std::to_string(int(s.vines[i].x)) + " is too short");
+      faults.push_back(fault("the vine at x ", s.vines[i].x, " is too short"));
   }
   if (s.flowers.empty()) faults.push_back("no flower grows on the screen");
   for (const Flower& f : s.flowers) {
     const auto on = std::find_if(s.vines.begin(), s.vines.end(),
                                  [&](const Vine& v) { return v.x == f.x && f.y < v.foot; });
     if (on == s.vines.end() || f.y < top_y || f.y > bottom_y)
-      faults.push_back("a flower at (" + std::to_string(int(f.x)) + "," + std::to_string(int(f.y)) +
-                       ") grows on no vine within reach");
+      faults.push_back(fault("a flower at x ", f.x, " grows on no vine within reach"));
   }
   if (s.coconuts)
     for (const Vine& v : s.vines)
