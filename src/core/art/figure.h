@@ -56,6 +56,8 @@ enum class Pose {
   swing,         // side, 7 frames: both hands on a long handle, raised (0), drawn back (1),
                  // then down in front (6); the tool is the caller's, held at swing_grip()
   scratch_head,  // side, 2 frames: a hand scratching the back of the head
+  jump,          // side, 1 frame: knees drawn up, both arms reaching up and forward
+  fall,          // side, 3 frames: tipping over backwards, arms and legs flung up
 };
 
 // Where the hands of `swing` hold the handle in a frame, relative to the origin, facing
