@@ -60,7 +60,7 @@ engine::SpriteFrames backdrop() {
 
 // The top strip: a band of rock along the top of the cave with its teeth pointing down.
 engine::SpriteFrames spike_strip() {
-  return sketched_frames(4, room_w, 28, 0, 0, [](Sketch& k, int level) {
+  return sketched_frames(4, room_w, 20, 0, 0, [](Sketch& k, int level) {
     const Shades& rock = caves[level].rock;
     // The band is shaded by rows only, so that the two tiles join without a seam.
     k.layer(art::plain_layer());
@@ -69,7 +69,7 @@ engine::SpriteFrames spike_strip() {
     k.rect(0, 6, room_w, 8, art::flat(rock.shadow));
     k.layer({.outline = true, .shadow_width = 2});
     for (int x = 0; x < room_w; x += 16)
-      k.polygon({{double(x), 7}, {x + 16.0, 7}, {x + 8.0, 24}}, rock);
+      k.polygon({{double(x), 7}, {x + 16.0, 7}, {x + 8.0, 18}}, rock);
   });
 }
 
