@@ -135,11 +135,11 @@ engine::SpriteFrames bat() {
     for (int side : {-1, 1})
       k.polygon({{side * 4.0, -3}, {side * 20.0, tip}, {side * 22.0, tip + 6}, {side * 14.0, 3},
                  {side * 9.0, 6}, {side * 4.0, 4}},
-                material::purple_cloth);
+                material::red_cloth);
     k.layer();
-    k.ellipse(0, 0, 6, 7, material::dark_cloth);
-    k.polygon({{-5, -5}, {-2, -11}, {-1, -5}}, material::dark_cloth);
-    k.polygon({{5, -5}, {2, -11}, {1, -5}}, material::dark_cloth);
+    k.ellipse(0, 0, 6, 7, material::purple_cloth);
+    k.polygon({{-5, -5}, {-2, -11}, {-1, -5}}, material::purple_cloth);
+    k.polygon({{5, -5}, {2, -11}, {1, -5}}, material::purple_cloth);
     k.dot(-3, -2, palette::sun);
     k.dot(2, -2, palette::sun);
   });
