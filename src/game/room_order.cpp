@@ -47,6 +47,7 @@ const std::vector<const char*>& challenge_room_order() {
   static const std::vector<const char*> order = {
       "dinergame", "dinerresult",  // waiting tables, and its result room
       "fishing",                   // the river clean-up
+      "sand",                      // the sand sculptures, below beach07
   };
   return order;
 }
