@@ -3,6 +3,7 @@
 #include "core/var_names.h"
 #include "districts/park/animals/animals.h"
 #include "engine/numbers.h"
+#include "districts/park/timing.h"
 
 namespace coinville {
 
@@ -29,12 +30,14 @@ void birdcontrol_object::on_timer(int n) {
   switch (n) {
     case first_bird:
       send_bird();
-      if (birdamount != 1) timer[second_bird] = between_birds + random().real(between_spread);
-      timer[next_flock] = flock_steps;
+      if (birdamount != 1)
+        timer[second_bird] = between_birds + random().real(between_spread) + counted_at_once;
+      timer[next_flock] = flock_steps + counted_at_once;
       return;
     case second_bird:
       send_bird();
-      if (birdamount == 3) timer[third_bird] = between_birds + random().real(between_spread);
+      if (birdamount == 3)
+        timer[third_bird] = between_birds + random().real(between_spread) + counted_at_once;
       return;
     case third_bird:
       send_bird();

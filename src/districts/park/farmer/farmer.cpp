@@ -3,6 +3,7 @@
 #include "core/talk.h"
 #include "districts/park/farmer/farmer.h"
 #include "engine/numbers.h"
+#include "districts/park/timing.h"
 
 namespace coinville {
 
@@ -26,7 +27,7 @@ void farmer_object::on_timer(int n) {
     set_sprite("farmerleft_sprite");
     frame = 0;
     image_speed = 0;
-    timer[scratch_timer] = look_steps;
+    timer[scratch_timer] = look_steps + counted_at_once;
   } else if (n == scratch_timer) {
     set_sprite("farmerscratch_sprite");
     image_speed = scratch_animation;
