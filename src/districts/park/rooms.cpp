@@ -61,6 +61,7 @@ void define_park(engine::GameDef& def) {
             farmer_object, snail1_object, snail2_object, benchleft_object, benchright_object,
             herobench_object, womanfountain_object, fountain_object, fountaindropleft_object,
             fountaindropright_object, fountaincounter_object, parkboy_object>(def.kinds);
+  def.kinds.add_group<fountain_drop>();
   def.kinds.add<parkboat_object>().touch<parkboy_object>();
   define_park_animals(def);
   park_art::define_animal_pictures(def);

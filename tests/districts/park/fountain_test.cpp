@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "core/clouds.h"
 #include "core/coins.h"
 #include "districts/park/benches/benches.h"
@@ -154,16 +156,51 @@ TEST_F(Fountain, StandingUpBeforeTheThousandthStepGivesNothing) {
   EXPECT_EQ(count<coinfountain_object>(), 1);
 }
 
+// Each spout throws twelve drops a step, carried by one object each: about thirty steps of
+// them are in the air, sixty objects rather than seven hundred.
 TEST_F(Fountain, TheFountainsDropsFallBackIntoThePondAndStayBounded) {
   start("park07");
   steps(100);
-  const int drops = count<fountaindropleft_object>() + count<fountaindropright_object>();
-  EXPECT_GT(drops, 24 * 20);
-  EXPECT_LE(drops, 24 * 32);
-  for (engine::Instance* d : world.all(engine::kind_id<fountaindropleft_object>())) {
-    EXPECT_LE(d->y, 224 + 10);
-    EXPECT_LT(d->hspeed, 0);
+  const int throws = count<fountain_drop>();
+  EXPECT_GE(throws, 2 * 28);
+  EXPECT_LE(throws, 2 * 32);
+  for (engine::Instance* i : world.all(engine::kind_id<fountain_drop>())) {
+    const auto& spray = *static_cast<fountain_drop*>(i);
+    const double way = spray.is<fountaindropleft_object>() ? -1 : 1;
+    EXPECT_EQ(spray.x, way < 0 ? 344 : 452);
+    for (int d = 0; d < fountain_drop::drops; ++d) {
+      EXPECT_GE(spray.dropbelow[d], 0);
+      EXPECT_LT(spray.dropbelow[d], 10);
+      const double speed = spray.dropspeed[d];
+      EXPECT_TRUE(speed >= 1 - 1e-9 && speed <= 2.8 + 1e-9) << speed;
+      EXPECT_NEAR(std::fmod(speed * 5 + 1e-9, 1), 0, 1e-6) << speed;  // 1, 1.2 ... 2.8
+      if (spray.in_air(d)) {
+        EXPECT_LE(spray.drop_y(d), 224 + 9.3);  // at most one step's fall below the surface
+      }
+      EXPECT_NEAR((spray.drop_x(d) - spray.x) * way, speed * spray.fallsteps, 1e-9);
+    }
   }
+}
+
+// A drop is drawn where a falling thing would be, step by step, until the step that finds
+// it below the surface: from y 91 at the least, 29 steps of motion under a gravity of 0.3.
+TEST_F(Fountain, ADropFallsLikeAThingUnderGravity) {
+  start("park07");
+  auto* spray = static_cast<fountain_drop*>(create("fountaindropright_object", 452, 91));
+  for (int d = 0; d < fountain_drop::drops; ++d) spray->dropbelow[d] = 0, spray->dropspeed[d] = 2;
+  double fy = 91, fvspeed = 0;
+  int drawn = 0;
+  while (count<fountain_drop>() > 0 && drawn < 100) {
+    const engine::InstanceId id = spray->id();
+    steps();
+    if (!world.find(id)) break;
+    fvspeed += 0.3;
+    fy += fvspeed;
+    if (!spray->in_air(0)) break;
+    EXPECT_NEAR(spray->drop_y(0), fy, 1e-9);
+    ++drawn;
+  }
+  EXPECT_EQ(drawn, 30);
 }
 
 // ---------------------------------------------------------------- the toy boat

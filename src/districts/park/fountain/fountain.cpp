@@ -10,11 +10,9 @@ namespace coinville {
 namespace {
 
 constexpr double stand_drop = 12, walk_speed = 2, walk_animation = 0.25, gone_right_of = 900;
-constexpr int drop_pairs = 12;
 constexpr double spout_spread = 10;                // the drops' y below the spouts
 constexpr double drop_speed_from = 1, drop_speed_step = 0.2;  // 1, 1.2 ... 2.8 px per step
 constexpr int drop_speeds = 10;
-constexpr double drop_gravity = 0.3;
 constexpr double coin_y = 96;
 
 }  // namespace
@@ -62,21 +60,57 @@ void fountain_object::on_timer(int n) {
 }
 
 void fountain_object::spray() {
-  for (int pair = 0; pair < drop_pairs; ++pair) {
-    create<fountaindropleft_object>(left_spout_x, spout_y + random().real(spout_spread));
-    create<fountaindropright_object>(right_spout_x, spout_y + random().real(spout_spread));
-  }
+  create<fountaindropleft_object>(left_spout_x, spout_y);
+  create<fountaindropright_object>(right_spout_x, spout_y);
 }
+
+// ---------------------------------------------------------------- the drops
 
 void fountain_drop::on_create() {
   set_sprite("fountaindrop_sprite");
   image_speed = 0;
-  hspeed = way_ * (drop_speed_from + drop_speed_step * random().integer(0, drop_speeds - 1));
-  gravity = drop_gravity;
+  for (int i = 0; i < drops; ++i) {
+    dropbelow[i] = random().real(spout_spread);
+    dropspeed[i] = drop_speed_from + drop_speed_step * random().integer(0, drop_speeds - 1);
+  }
+}
+
+// As the runtime moves a thing under gravity: each step the speed grows, then it moves.
+double fountain_drop::drop_y_after(int i, double moves) const {
+  return y + dropbelow[i] + gravity_per_step * moves * (moves + 1) / 2;
+}
+
+double fountain_drop::drop_x(int i) const { return x + way_ * dropspeed[i] * fallsteps; }
+
+double fountain_drop::drop_y(int i) const { return drop_y_after(i, fallsteps); }
+
+// A drop leaves on the step that finds it below the pond's surface, before it moves again.
+bool fountain_drop::in_air(int i) const {
+  return fallsteps == 0 || !engine::above(drop_y_after(i, fallsteps - 1), pond_y);
 }
 
 void fountain_drop::on_step() {
-  if (engine::above(y, pond_y)) destroy();
+  bool any = false;
+  for (int i = 0; i < drops; ++i) any = any || !engine::above(drop_y(i), pond_y);
+  if (!any) return destroy();
+  fallsteps += 1;
+}
+
+void fountain_drop::on_draw(engine::Canvas& c) {
+  const engine::Sprite& picture = world().def().sprites.get(sprite);
+  for (int i = 0; i < drops; ++i)
+    if (in_air(i)) c.sprite(picture, 0, drop_x(i), drop_y(i));
+}
+
+void fountain_drop::bind(engine::VarVisitor& v) {
+  static const char* speed_names[drops] = {"dropspeed0", "dropspeed1", "dropspeed2", "dropspeed3",
+                                           "dropspeed4", "dropspeed5", "dropspeed6", "dropspeed7",
+                                           "dropspeed8", "dropspeed9", "dropspeed10", "dropspeed11"};
+  static const char* below_names[drops] = {"dropbelow0", "dropbelow1", "dropbelow2", "dropbelow3",
+                                           "dropbelow4", "dropbelow5", "dropbelow6", "dropbelow7",
+                                           "dropbelow8", "dropbelow9", "dropbelow10", "dropbelow11"};
+  for (int i = 0; i < drops; ++i) v(speed_names[i], dropspeed[i])(below_names[i], dropbelow[i]);
+  v("fallsteps", fallsteps);
 }
 
 // ---------------------------------------------------------------- the rest and its coin

@@ -56,18 +56,36 @@ class fountain_object : public engine::Instance {
   void spray();
 };
 
-// A drop of the fountain's water, thrown sideways out of a spout, falling back into the pond.
+// The drops one spout throws out in one step: twelve drops, each sideways at a speed of its
+// own (1 to 2.8 px per step) from a little below the spout, falling under a gravity of 0.3
+// until it is back in the pond. One object carries the twelve, moving and drawing each as if
+// it were a drop of its own, so that the fountain's spray costs a twelfth of the objects.
 class fountain_drop : public engine::Instance {
+  COINVILLE_KIND(fountain_drop)
+
  public:
-  static constexpr double pond_y = 224;
+  static constexpr int drops = 12;
+  static constexpr double pond_y = 224, gravity_per_step = 0.3;
+
+  double dropspeed[drops] = {};  // px per step sideways
+  double dropbelow[drops] = {};  // px below the spout at the start
+  double fallsteps = 0;          // the steps of motion so far
 
   void on_create() override;
   void on_step() override;
+  void on_draw(engine::Canvas& c) override;
+  void bind(engine::VarVisitor& v) override;
+
+  // Where drop i is now, and whether it is still in the air.
+  double drop_x(int i) const;
+  double drop_y(int i) const;
+  bool in_air(int i) const;
 
  protected:
   explicit fountain_drop(double way) : way_(way) { depth = 29; }
 
  private:
+  double drop_y_after(int i, double moves) const;
   double way_;
 };
 
