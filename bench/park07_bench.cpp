@@ -2,7 +2,7 @@
 // not drawn.
 #include <benchmark/benchmark.h>
 
-#include "core/game.h"
+#include "game/game.h"
 #include "engine/world.h"
 
 namespace {

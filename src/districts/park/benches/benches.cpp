@@ -62,7 +62,7 @@ void herobench_object::on_animation_end() {
 
 void herobench_object::on_key_pressed(engine::Key k) {
   if (k != engine::Key::fire) return;
-  create<hero_object>(x, standing_y);
+  if (!exists<hero_object>()) create<hero_object>(x, standing_y);
   destroy();
 }
 
