@@ -48,14 +48,14 @@ enum class rider { none, hero, boy };
 
 // A white horse with a red saddle, side on (`narrow` while it turns at an edge), rising and
 // falling on its pole over the four frames; facing right unless mirrored. A rider sits on
-// its back, his legs down its side.
+// its back, his legs hanging down.
 void paint_horse(Sketch& k, int frame, bool narrow, rider who) {
   const double bob = std::sin(frame * 3.14159265 / 2) * 2;
   const double w = narrow ? 0.55 : 1.0;
-  if (who != rider::none) {
+  if (who != rider::none) {  // seated on its back: the horse hides his hips, his legs hang below
     const FigureLook look = who == rider::hero ? art::hero_look() : carousel_boy;
     art::draw_figure(k, look, Pose::stand, narrow ? Facing::down : Facing::right, 0,
-                     (who == rider::hero ? 30 : 16) - bob);
+                     (who == rider::hero ? 8 : 4) + bob);
   }
   k.layer();
   k.capsule({-12 * w, 8 - bob}, {-14 * w, 22 - bob}, 2, material::white_cloth);
