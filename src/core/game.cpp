@@ -1,6 +1,7 @@
 #include "core/game.h"
 
 #include "arcade/hall/controllers.h"
+#include "arcade/hall/doors.h"
 #include "core/art/fonts.h"
 #include "core/art/hero.h"
 #include "core/art/props.h"
@@ -75,6 +76,7 @@ void define_game(engine::GameDef& def) {
   define_ending(def);  // after the town's rooms: the closing sequence ends the room order
   // They place their things in rooms defined above.
   define_bed(def);
+  place_hall_entrances(def);
   define_touch_layer(def);
   define_hero_touches(def);  // last: the hero touches things of every subsystem
   def.new_game = new_game;
