@@ -2,7 +2,7 @@
 #include <chrono>
 #include <cstdio>
 
-#include "core/game.h"
+#include "game/game.h"
 #include "platform/platform.h"
 
 int main() {

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "core/game.h"
+#include "game/game.h"
 #include "script/script_files.h"
 
 int main(int argc, char** argv) {
-  const std::vector<std::string> paths(argv + 1, argv + argc);
-  return script::run_script_files(coinville::game(), paths, std::cout, std::cerr);
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  return script::run_script_files(coinville::game(), args, std::cout, std::cerr);
 }

@@ -17,14 +17,14 @@ bool take_appear_chain(const engine::Instance& by, double control_object::*flag)
 
 void npc_walkin::on_create() {
   walk_on(0);
-  each<block2_object>([&](block2_object& zone) { zone.hspeed = gait_.speed; });
+  if (gait_.leads) each<block2_object>([&](block2_object& zone) { zone.hspeed = gait_.speed; });
 }
 
 void npc_walkin::on_step() {
-  if (shows(gait_.walk) && engine::near(frame, 1)) play("footstep1_sound");
+  if (!gait_.footstep.empty() && shows(gait_.walk) && engine::near(frame, 1)) play(gait_.footstep);
   const bool gone = gait_.speed > 0 ? x > gait_.leave_x : x < gait_.leave_x;
   if (!gone) return;
-  destroy_all<block2_object>();
+  if (gait_.leads) destroy_all<block2_object>();
   destroy();
 }
 
@@ -37,7 +37,7 @@ void npc_walkin::stop() {
 
 void npc_walkin::walk_on(double from_frame) {
   set_sprite(gait_.walk);
-  frame = from_frame;
+  frame = from_frame + gait_.phase;
   image_speed = gait_.animation;
   hspeed = gait_.speed;
 }

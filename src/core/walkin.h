@@ -22,26 +22,31 @@ bool take_appear_chain(const engine::Instance& by, double control_object::*flag)
 
 // How a passer-by walks: his speed (px per step, + to the right), his walking picture and
 // its animation, the picture he stands in while he talks, and the x beyond which he has
-// left the room.
+// left the room. In a group only the leader carries the talk zone; the others may step
+// with another sound, or silently, and out of step with him by `phase` frames.
 struct walkin_gait {
   double speed = 1;
   std::string_view walk;
   double animation = 0.25;
   std::string_view stand;
   double leave_x = 850;
+  std::string_view footstep = "footstep1_sound";  // empty: silent
+  double phase = 0;     // frames ahead of the leader's walk
+  bool leads = true;    // carries every talk zone along, and takes them when he goes
 };
 
-// A passer-by. He walks from frame 0 of his walking picture and sets every talk zone moving
-// with him, so that the zone keeps ahead of him; he plays footstep1_sound on every step on
-// which his walking picture shows exactly frame 1; past his leave x he removes every talk
-// zone and himself. His room's controller stops him for a talk and walks him on after it.
+// A passer-by. He walks from frame 0 of his walking picture (plus his phase) and, leading,
+// sets every talk zone moving with him, so that the zone keeps ahead of him; he plays his
+// footstep on every step on which his walking picture shows exactly frame 1; past his leave
+// x he removes himself, and a leader every talk zone first. His room's controller stops him
+// for a talk and walks him on after it.
 class npc_walkin : public engine::Instance {
  public:
   void on_create() override;
   void on_step() override;
 
   void stop();                     // frame 0 of the standing picture, still
-  void walk_on(double from_frame);  // walks on from that frame of his walking picture
+  void walk_on(double from_frame);  // walks on from that frame (plus his phase)
 
  protected:
   explicit npc_walkin(walkin_gait gait) : gait_(gait) {}
@@ -61,37 +66,43 @@ struct walkin_entry {
   double resume_frame = 0;             // of the walking picture, as he walks on
 };
 
-// The room controller of a passer-by: on the step on which brings_on() says so it makes his
-// talk zone and him; fire at the zone stops him and turns the hero to him; the rows end the
-// talk with walk_on(), which frees the hero and sends the man on his way.
-template <class Person>
+// The room controller of a passer-by (or of a group, Person being their group kind, led by
+// Leader): on the step on which brings_on() says so it makes his talk zone and him (a group
+// host brings the others on in bring_on_others()); fire at the zone stops them and turns the
+// hero to them; the rows end the talk with walk_on(), which frees the hero and sends them
+// on their way.
+template <class Person, class Leader = Person>
 class walkin_host : public talk_controller {
  public:
   void on_step() override {
-    if (brings_on()) {
-      make_talk_zone(*this, entry_.zone_x);
-      create<Person>(entry_.person_x, entry_.person_y);
-    }
+    if (brings_on()) bring_on();
     talk_controller::on_step();
   }
 
-  // A branch end: the hero is freed and the man walks on; he has nothing more to say.
+  // A branch end: the hero is freed and the people walk on; they have nothing more to say.
   void walk_on() {
     end_talk(talk);
-    if (Person* person = first<Person>()) person->walk_on(entry_.resume_frame);
+    each<Person>([&](Person& person) { person.walk_on(entry_.resume_frame); });
   }
 
  protected:
   explicit walkin_host(walkin_entry entry) : entry_(entry) {}
   // True on the one step on which the passer-by comes on; it changes the host's flags.
   virtual bool brings_on() = 0;
+  virtual void bring_on_others() {}
+  // The talk zone and the leader, then the others.
+  void bring_on() {
+    make_talk_zone(*this, entry_.zone_x);
+    create<Leader>(entry_.person_x, entry_.person_y);
+    bring_on_others();
+  }
 
   bool may_start_talk() const override { return exists<Person>(); }
   void on_talk_start(hero_object& hero) override {
     hero.set_sprite(entry_.hero_faces);
     hero.frame = 0;
     hero.image_speed = 0;
-    if (Person* person = first<Person>()) person->stop();
+    each<Person>([](Person& person) { person.stop(); });
   }
 
  private:

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/game.h"
+#include "game/game.h"
 #include "core/game_state.h"
 #include "core/hero.h"
 #include "engine/world.h"

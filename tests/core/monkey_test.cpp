@@ -18,7 +18,7 @@
 #include <unistd.h>
 
 #include "core/bed/bed.h"
-#include "core/game.h"
+#include "game/game.h"
 #include "core/game_state.h"
 #include "core/hero.h"
 #include "core/touch/touch_fakes.h"

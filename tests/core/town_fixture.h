@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/game.h"
+#include "game/game.h"
 #include "core/game_state.h"
 #include "core/hero.h"
 #include "engine/world.h"

@@ -2,7 +2,7 @@
 
 #include "../core/town_fixture.h"
 #include "core/room_facts.h"
-#include "core/room_order.h"
+#include "game/room_order.h"
 
 namespace town_test {
 namespace {

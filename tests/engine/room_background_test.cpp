@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/room.h"
 
 namespace {
@@ -11,7 +13,8 @@ TEST(RoomBackgroundTest, KeepsTheRecentlyShownPaintedAndRepaintsTheRest) {
   int paints = 0;
   const int count = engine::RoomList::painted_backgrounds + 3;
   for (int r = 0; r < count; ++r)
-    rooms.add({.name = "r" + std::to_string(r), .background = [&paints, r](engine::Image& img) {
+    // Appended rather than "r" + …: GCC 12 at -O3 sees a false overlap in the latter.
+    rooms.add({.name = std::string("r").append(std::to_string(r)), .background = [&paints, r](engine::Image& img) {
                  ++paints;
                  img.put(0, 0, engine::Color::rgb(r));
                }});

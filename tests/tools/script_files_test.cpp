@@ -70,4 +70,21 @@ TEST_F(ScriptFiles, UsageErrorsRunNothing) {
   }
 }
 
+TEST_F(ScriptFiles, HelpListsTheOptionsAndEveryCommand) {
+  EXPECT_EQ(run({"--help"}), 0);
+  for (const char* line : {"--help", "--save-dir DIR", "seed N", "start", "room NAME", "create KIND X Y",
+                           "remove KIND", "set KIND.VAR VALUE", "down KEY", "up KEY", "press KEY",
+                           "hold KEY N", "touch X Y", "untouch", "step N", "debugkeys on|off",
+                           "screenshot FILE.png", "expect KIND.VAR OP VALUE", "expect room NAME",
+                           "expect count KIND OP N", "expect text", "expect no text",
+                           "expect sound NAME", "expect ended"})
+    EXPECT_NE(out_.str().find(std::string("\n  ") + line), std::string::npos) << line;
+
+  // An unknown option is an error that shows the same list.
+  const std::string help = out_.str();
+  EXPECT_EQ(run({"--frobnicate", "x.script"}), 2);
+  EXPECT_EQ(err_.str(), "coinville-script: unknown option --frobnicate\n" + help);
+  EXPECT_EQ(out_.str(), "");
+}
+
 }  // namespace

@@ -66,6 +66,24 @@ expect count keys_object <= 1
                 17);
 }
 
+TEST(ScriptRunner, RemoveTakesEveryInstanceOfAKindOrGroupAtOnce) {
+  expect_passes(R"(
+room yard
+create block_object 30 40
+create block_object 50 40
+remove block_object
+expect count block_object == 0
+expect count ball_object == 1       # another kind of the same group stays
+create block_object 30 40
+remove thing_base
+expect count thing_base == 0
+remove dice_object                  # none there: nothing happens
+step 1
+expect count thing_base == 0
+)",
+                4);
+}
+
 TEST(ScriptRunner, BuiltInVariablesAreSetAndRead) {
   // In this order: direction needs the speed set before it.
   const char* const cases[][2] = {
@@ -285,6 +303,8 @@ TEST(ScriptRunner, ErrorsStopTheScript) {
       {"seed -3", "t.script:1: error: malformed line: the seed is a whole number from 0, got -3"},
       {"room hall\ncreate ghost_object 0 0", "t.script:2: error: unknown kind \"ghost_object\""},
       {"room hall\ncreate thing_base 0 0", "t.script:2: error: cannot create \"thing_base\": it is a group of kinds"},
+      {"remove keys_object", "t.script:1: error: no game is running: begin with `start` or `room NAME`"},
+      {"room hall\nremove ghost_object", "t.script:2: error: unknown kind \"ghost_object\""},
       {"room hall\ncreate keys_object 0", "t.script:2: error: malformed line, expected: create KIND X Y"},
       {"room hall\ncreate keys_object 0 zero", "t.script:2: error: malformed line: expected a number, got \"zero\""},
       {"room hall\nset keys_object.luck 3", "t.script:2: error: unknown variable \"keys_object.luck\""},

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "script/script_runner.h"
+#include "script/script_session.h"
 
 namespace script {
 
@@ -22,12 +23,64 @@ bool read_file(const std::string& path, std::string& text) {
   return !in.bad();
 }
 
+void write_usage(std::ostream& out) {
+  out << "usage: coinville-script [OPTIONS] FILE.script...\n"
+         "Runs each script headless on a fresh game; prints failures, then N passed, N failed.\n"
+         "options:\n"
+         "  --help                        this list\n"
+         "  --save-dir DIR                keep the save slots in DIR (made when missing) after the run;\n"
+         "                                by default a scratch folder, removed at exit\n"
+         "commands (one a line, # starts a comment):\n";
+  Session::list_commands(out);
+  out << "OP: == != < <= > >=   KEY: left right up down fire ctrl space enter alt z x e c r escape f11\n"
+         "built-in variables: x y speed hspeed vspeed direction gravity frame image_speed sprite depth\n"
+         "visible alpha timer0..timer11\n";
+}
+
+struct Options {
+  std::vector<std::string> paths;
+  std::string save_dir;
+  bool help = false;
+};
+
+// Reads the options; false, with the reason on `err`, for an unknown or incomplete one.
+bool read_options(std::span<const std::string> args, Options& options, std::ostream& err) {
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (a == "--help" || a == "-h") {
+      options.help = true;
+    } else if (a == "--save-dir") {
+      if (i + 1 == args.size() || args[i + 1].empty()) {
+        err << "coinville-script: --save-dir needs a folder\n";
+        return false;
+      }
+      options.save_dir = args[++i];
+    } else if (a.size() > 1 && a[0] == '-') {
+      err << "coinville-script: unknown option " << a << '\n';
+      return false;
+    } else {
+      options.paths.push_back(a);
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
-int run_script_files(engine::GameDef& def, std::span<const std::string> paths, std::ostream& out,
+int run_script_files(engine::GameDef& def, std::span<const std::string> args, std::ostream& out,
                      std::ostream& err) {
+  Options options;
+  if (!read_options(args, options, err)) {
+    write_usage(err);
+    return 2;
+  }
+  if (options.help) {
+    write_usage(out);
+    return 0;
+  }
+  const std::vector<std::string>& paths = options.paths;
   if (paths.empty()) {
-    err << "usage: coinville-script FILE.script...\n";
+    write_usage(err);
     return 2;
   }
   std::vector<std::string> texts(paths.size());
@@ -37,6 +90,15 @@ int run_script_files(engine::GameDef& def, std::span<const std::string> paths, s
       return 2;
     }
   ScriptRunner runner(def, out);
+  if (!options.save_dir.empty()) {
+    std::error_code ec;
+    std::filesystem::create_directories(options.save_dir, ec);
+    if (!std::filesystem::is_directory(options.save_dir, ec)) {
+      err << "coinville-script: cannot make the save folder " << options.save_dir << '\n';
+      return 2;
+    }
+    runner.keep_saves_in(options.save_dir);
+  }
   ScriptResult total;
   for (size_t i = 0; i < paths.size(); ++i) {
     const ScriptResult r = runner.run(texts[i], paths[i]);

@@ -7,11 +7,14 @@
 
 namespace script {
 
-// What coinville-script does with its arguments: runs each script file on a fresh world,
-// prints the failures and errors, then `N passed, N failed`. Returns the exit status: 0
-// when every expectation passed and no script stopped at an error, 1 otherwise, 2 for a
-// usage error (no file given, or a file that cannot be read; then nothing is run).
-int run_script_files(engine::GameDef& def, std::span<const std::string> paths, std::ostream& out,
+// What coinville-script does with its arguments (options and script files): runs each
+// script file on a fresh world, prints the failures and errors, then `N passed, N failed`.
+// Options: --help lists the options and the language on `out`; --save-dir DIR keeps the
+// save slots in DIR (made when missing) after the run. Returns the exit status: 0 when
+// every expectation passed and no script stopped at an error (or after --help), 1
+// otherwise, 2 for a usage error (an unknown option, no file given, a file that cannot be
+// read, a save folder that cannot be made; then nothing is run).
+int run_script_files(engine::GameDef& def, std::span<const std::string> args, std::ostream& out,
                      std::ostream& err);
 
 }  // namespace script

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <ostream>
+#include <string>
 #include <string_view>
 
 #include "engine/world.h"
@@ -26,10 +27,15 @@ class ScriptRunner {
       : def_(def), out_(out), step_limit_(step_limit) {}
   ScriptResult run(std::string_view text, std::string_view file_name);
 
+  // Keeps the save slots of every later run in `dir`, which must exist; by default each run
+  // saves into a scratch folder of its own, removed when the run ends.
+  void keep_saves_in(std::string dir) { save_dir_ = std::move(dir); }
+
  private:
   engine::GameDef& def_;
   std::ostream& out_;
   int64_t step_limit_;
+  std::string save_dir_;
 };
 
 }  // namespace script

@@ -23,26 +23,49 @@ bool takes_screenshots(const std::vector<std::string_view>& lines) {
 }  // namespace
 
 const Session::Command Session::commands[] = {
-    {"seed", 1, 1, &Session::seed, "seed N"},
-    {"start", 0, 0, &Session::start, "start"},
-    {"room", 1, 1, &Session::room, "room NAME"},
-    {"create", 3, 3, &Session::create, "create KIND X Y"},
-    {"set", 2, 2, &Session::set, "set KIND.VAR VALUE"},
-    {"down", 1, 1, &Session::down, "down KEY"},
-    {"up", 1, 1, &Session::up, "up KEY"},
-    {"press", 1, 1, &Session::press, "press KEY"},
-    {"hold", 2, 2, &Session::hold, "hold KEY N"},
-    {"touch", 2, 2, &Session::touch, "touch X Y"},
-    {"untouch", 0, 0, &Session::untouch, "untouch"},
-    {"step", 1, 1, &Session::step, "step N"},
-    {"expect", 1, 5, &Session::expect, "expect WHAT …"},
-    {"debugkeys", 1, 1, &Session::debugkeys, "debugkeys on|off"},
-    {"screenshot", 1, 1, &Session::screenshot, "screenshot FILE.png"},
+    {"seed", 1, 1, &Session::seed, "seed N", "fix the random generator"},
+    {"start", 0, 0, &Session::start, "start", "start the game at its first room (the title screen)"},
+    {"room", 1, 1, &Session::room, "room NAME",
+     "start in room NAME as a new game would be there (game state made, hero at 400 256 in a town room)"},
+    {"create", 3, 3, &Session::create, "create KIND X Y", "create an instance (its creation handler runs)"},
+    {"remove", 1, 1, &Session::remove, "remove KIND", "remove every instance of KIND (or of a group of kinds)"},
+    {"set", 2, 2, &Session::set, "set KIND.VAR VALUE",
+     "set a variable on every instance of KIND; VALUE: a number, a sprite name or OTHERKIND.VAR"},
+    {"down", 1, 1, &Session::down, "down KEY", "hold a key from the next step on"},
+    {"up", 1, 1, &Session::up, "up KEY", "let a key go from the next step on"},
+    {"press", 1, 1, &Session::press, "press KEY", "down, one step, up"},
+    {"hold", 2, 2, &Session::hold, "hold KEY N", "down, N steps, up"},
+    {"touch", 2, 2, &Session::touch, "touch X Y", "a touch (or the left mouse button) at a screen position"},
+    {"untouch", 0, 0, &Session::untouch, "untouch", "the end of the touch"},
+    {"step", 1, 1, &Session::step, "step N", "run N steps"},
+    {"expect", 1, 5, &Session::expect, "expect WHAT …", "check the game (the expect lines below)"},
+    {"debugkeys", 1, 1, &Session::debugkeys, "debugkeys on|off", "the debug keys (C adds a coin, R clears play flags)"},
+    {"screenshot", 1, 1, &Session::screenshot, "screenshot FILE.png", "write the last drawn frame"},
 };
 
-Session::Session(engine::GameDef& def, std::string_view file, std::ostream& out, int64_t step_limit)
+Session::Session(engine::GameDef& def, std::string_view file, std::ostream& out, int64_t step_limit,
+                 const std::string& save_dir)
     : def_(def), world_(def), file_(file), out_(out), step_limit_(step_limit) {
-  world_.set_save_dir(saves_.path());
+  if (save_dir.empty()) scratch_.emplace();
+  world_.set_save_dir(save_dir.empty() ? scratch_->path() : save_dir);
+}
+
+void Session::list(std::span<const Command> table, std::ostream& out) {
+  for (const Command& c : table) {
+    if (std::string_view(c.name) == "expect") continue;  // listed by its forms
+    const std::string_view usage = c.usage;
+    // Padded by characters, not bytes: a usage may hold "…".
+    const auto width = size_t(std::count_if(usage.begin(), usage.end(), [](char ch) { return (ch & 0xC0) != 0x80; }));
+    out << "  " << usage << std::string(width < 30 ? 30 - width : 1, ' ') << c.help << '\n';
+  }
+}
+
+void Session::list_commands(std::ostream& out) {
+  list(commands, out);
+  const Command var_form = {"", 0, 0, nullptr, "expect KIND.VAR OP VALUE",
+                            "a variable of KIND's first instance; VALUE may be OTHERKIND.VAR"};
+  list({&var_form, 1}, out);
+  list_expectations(out);
 }
 
 ScriptResult Session::run(std::string_view text) {
@@ -185,6 +208,12 @@ void Session::create(Args args) {
   const double x = number(args[1]), y = number(args[2]);
   need_game();
   if (!world_.create(k, x, y)) error("cannot create " + quote(args[0].text) + ": it is a group of kinds");
+}
+
+void Session::remove(Args args) {
+  const engine::KindId k = kind(args[0]);
+  need_game();
+  world_.destroy_all(k);
 }
 
 void Session::set(Args args) {

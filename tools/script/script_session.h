@@ -21,8 +21,13 @@ struct Comparison;
 // script_session.cpp, the expectations in script_expect.cpp.
 class Session {
  public:
-  Session(engine::GameDef& def, std::string_view file, std::ostream& out, int64_t step_limit);
+  // Saves go to `save_dir`, or to a scratch folder of the session's own when it is empty.
+  Session(engine::GameDef& def, std::string_view file, std::ostream& out, int64_t step_limit,
+          const std::string& save_dir);
   ScriptResult run(std::string_view text);
+
+  // Every command of the language, one line each, for --help.
+  static void list_commands(std::ostream& out);
 
  private:
   using Args = std::span<const Word>;
@@ -32,6 +37,7 @@ class Session {
     size_t min_args, max_args;
     Handler run;
     const char* usage;
+    const char* help;  // what it does, in one line
   };
   // A variable named KIND.VAR, known to exist for the kind.
   struct VarRef {
@@ -47,6 +53,8 @@ class Session {
 
   static const Command commands[];
   static const Command expectations[];
+  static void list(std::span<const Command> table, std::ostream& out);
+  static void list_expectations(std::ostream& out);
 
   void dispatch(std::span<const Command> table, Args words, const char* what);
 
@@ -55,6 +63,7 @@ class Session {
   void start(Args);
   void room(Args);
   void create(Args);
+  void remove(Args);
   void set(Args);
   void down(Args);
   void up(Args);
@@ -99,7 +108,7 @@ class Session {
   void apply_debug_keys();
 
   engine::GameDef& def_;
-  ScratchDir saves_;  // the run's own save slots
+  std::optional<ScratchDir> scratch_;  // the run's own save slots, unless a folder was given
   engine::World world_;
   std::string file_;
   std::ostream& out_;

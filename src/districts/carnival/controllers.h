@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/room_controller.h"
+#include "districts/carnival/pier/pier.h"
 
 namespace coinville {
 
@@ -13,8 +14,6 @@ class carnival06control_object : public room_controller { COINVILLE_KIND(carniva
 class carnival05control_object : public room_controller { COINVILLE_KIND(carnival05control_object) };
 class carnival01control_object : public room_controller { COINVILLE_KIND(carnival01control_object) };
 class carnival02control_object : public room_controller { COINVILLE_KIND(carnival02control_object) };
-class carnival03control_object : public room_controller { COINVILLE_KIND(carnival03control_object) };
-class carnival04control_object : public room_controller { COINVILLE_KIND(carnival04control_object) };
 
 void define_carnival(engine::GameDef& def);
 std::vector<engine::RoomDef> carnival_rooms();

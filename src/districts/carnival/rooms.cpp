@@ -3,6 +3,7 @@
 #include "core/scenery/barrel.h"
 #include "core/town_rooms.h"
 #include "districts/carnival/controllers.h"
+#include "districts/carnival/fishing/fishing.h"
 
 namespace coinville {
 
@@ -26,8 +27,10 @@ const RoomFacts strip[] = {
 
 void define_carnival(engine::GameDef& def) {
   add_kinds<carnival08control_object, carnival07control_object, carnival06control_object,
-            carnival05control_object, carnival01control_object, carnival02control_object,
-            carnival03control_object, carnival04control_object>(def.kinds);
+            carnival05control_object, carnival01control_object, carnival02control_object>(
+      def.kinds);
+  define_pier(def);
+  define_fishing(def);
   add_room_facts(strip);
 }
 
@@ -35,6 +38,9 @@ std::vector<engine::RoomDef> carnival_rooms() {
   std::vector<engine::RoomDef> rooms = street_rooms(strip, Scenery::carnival);
   place_bus_stop(rooms, "carnival01");
   place_barrel(room_named(rooms, "carnival05"), 560);  // with a coin hidden inside
+  dress_carnival03(room_named(rooms, "carnival03"));
+  dress_carnival04(room_named(rooms, "carnival04"));
+  rooms.push_back(fishing_room());
   return rooms;
 }
 

@@ -1,4 +1,4 @@
-#include "core/game.h"
+#include "game/game.h"
 #include "engine/world.h"
 #include "gtest/gtest.h"
 

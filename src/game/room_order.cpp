@@ -1,4 +1,4 @@
-#include "core/room_order.h"
+#include "game/room_order.h"
 
 #include <algorithm>
 #include <iterator>
@@ -46,6 +46,7 @@ const std::vector<const char*>& town_room_order() {
 const std::vector<const char*>& challenge_room_order() {
   static const std::vector<const char*> order = {
       "dinergame", "dinerresult",  // waiting tables, and its result room
+      "fishing",                   // the river clean-up
   };
   return order;
 }

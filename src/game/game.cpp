@@ -1,4 +1,4 @@
-#include "core/game.h"
+#include "game/game.h"
 
 #include "arcade/hall/controllers.h"
 #include "arcade/hall/doors.h"
@@ -15,7 +15,6 @@
 #include "core/intro/intro.h"
 #include "core/room_controller.h"
 #include "core/room_facts.h"
-#include "core/room_order.h"
 #include "core/scenery/scenery.h"
 #include "core/talk.h"
 #include "core/title/title.h"
@@ -29,6 +28,7 @@
 #include "districts/home/controllers.h"
 #include "districts/park/controllers.h"
 #include "districts/zoo/controllers.h"
+#include "game/room_order.h"
 
 namespace coinville {
 
