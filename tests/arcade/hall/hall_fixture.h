@@ -4,7 +4,7 @@
 #include "arcade/hall/arcade_games.h"
 #include "arcade/hall/cabinets.h"
 #include "arcade/hall/controllers.h"
-#include "core/game.h"
+#include "game/game.h"
 #include "../../core/town_fixture.h"
 
 namespace hall_test {
