@@ -19,6 +19,8 @@ int pose_frames(Pose pose) {
       return 7;
     case Pose::climb:
       return 4;
+    case Pose::fall:
+      return 3;
     case Pose::kick:
     case Pose::kick_low:
     case Pose::kick_high:
@@ -32,6 +34,7 @@ int pose_frames(Pose pose) {
     case Pose::slide:
     case Pose::skate:
     case Pose::arcade:
+    case Pose::jump:
       return 1;
   }
   return 1;

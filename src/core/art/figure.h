@@ -51,6 +51,8 @@ enum class Pose {
   arcade,        // from behind, 1 frame: hands on a cabinet's controls
   carry_basket,  // front, 6 walking frames, both hands holding a basket before the waist
   toss,          // side, 2 frames: the hand swung back (0), then forward at shoulder height (1)
+  jump,          // side, 1 frame: knees drawn up, both arms reaching up and forward
+  fall,          // side, 3 frames: tipping over backwards, arms and legs flung up
 };
 
 int pose_frames(Pose pose);

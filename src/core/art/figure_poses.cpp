@@ -430,6 +430,23 @@ Skeleton pose_skeleton(const Body& b, Pose pose, Facing facing, int frame) {
       s = side(b, a);
       break;
     }
+    case Pose::jump: {
+      Side a;
+      a.lean = 8;
+      a.arm[0] = 145, a.elbow[0] = 15, a.arm[1] = 160, a.elbow[1] = 10;
+      a.thigh[0] = 35, a.knee[0] = 70, a.thigh[1] = 60, a.knee[1] = 80;
+      s = side(b, a);
+      break;
+    }
+    case Pose::fall: {
+      Side a;
+      a.lean = -30.0 * (frame + 1);
+      a.mouth = Mouth::open;
+      a.arm[0] = 150, a.elbow[0] = -20, a.arm[1] = 190, a.elbow[1] = -30;
+      a.thigh[0] = 50, a.knee[0] = 30, a.thigh[1] = 80, a.knee[1] = 20;
+      s = side(b, a);
+      break;
+    }
     case Pose::skate: {
       Side a;
       a.lean = 8;

@@ -1,29 +1,14 @@
 #pragma once
-// The halls with every cabinet's game in place: each title room stands in as an empty
-// room, so that a credit can be bought at every cabinet and the game's return played out.
-#include "arcade/hall/arcade_games.h"
+// The halls with every cabinet's game in place.
+#include "../arcade_fixture.h"
 #include "arcade/hall/cabinets.h"
 #include "arcade/hall/controllers.h"
-#include "game/game.h"
-#include "../../core/town_fixture.h"
 
 namespace hall_test {
 
-inline engine::GameDef& hall_game() {
-  static engine::GameDef def = [] {
-    engine::GameDef d;
-    coinville::define_game(d);
-    town_test::add_missing_pictures(d);
-    for (const coinville::cabinet_game& game : coinville::cabinet_games())
-      if (d.rooms.find(game.title_room) < 0) d.rooms.add({.name = std::string(game.title_room)});
-    return d;
-  }();
-  return def;
-}
-
 class Hall : public town_test::Town {
  protected:
-  Hall() : town_test::Town(hall_game()) {}
+  Hall() : town_test::Town(arcade_test::arcade_game()) {}
 
   // The hero walks up to a cabinet (or wherever x is) and stands there for a step.
   void stand_at(double x) {

@@ -190,21 +190,20 @@ TEST_F(Hall, ASecondSeatingNeverMakesTwoSeatedHeroes) {
 class DarkCabinets : public town_test::Town {};
 
 TEST_F(DarkCabinets, ACabinetWhoseGameIsNotInPlaceSeatsNoOne) {
-  start("arcade");
-  state().coins = 1;
-  for (double x : {120.0, 254.0, 486.0, 680.0}) {
-    if (auto* cabinet = first<arcadecabinet1_object>(); cabinet && cabinet->lit()) continue;
-    hero()->x = x;
+  for (const cabinet_game& game : cabinet_games()) {
+    if (game_in_place(world, game)) continue;
+    SCOPED_TRACE(game.title_room);
+    start(game.hall);
+    state().coins = 1;
+    hero()->x = seat_of(game.cabinet).seat_x;
     steps();
+    EXPECT_FALSE(drew("PRESS  E  TO  INTERACT"));
     press(engine::Key::fire);
     steps();
+    EXPECT_EQ(count<heroarcade_object>(), 0);
+    EXPECT_EQ(count<hero_object>(), 1);
+    EXPECT_EQ(state().coins, 1);
   }
-  for (const cabinet_game& game : cabinet_games())
-    if (game.hall == "arcade" && world.def().rooms.find(game.title_room) < 0) {
-      SCOPED_TRACE(game.cabinet);
-      EXPECT_FALSE(cabinet_numbered(*hero(), game.cabinet)->lit());
-    }
-  EXPECT_EQ(state().coins, 1);
 }
 
 TEST_F(Hall, TheSecondHallOffersThePlatformerAndStandsFreeWhenItIsOver) {
