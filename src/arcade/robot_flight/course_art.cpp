@@ -60,7 +60,7 @@ engine::SpriteFrames backdrop() {
 
 // The top strip: a band of rock along the top of the cave with its teeth pointing down.
 engine::SpriteFrames spike_strip() {
-  return sketched_frames(4, room_w, 28, 0, 0, [](Sketch& k, int level) {
+  return sketched_frames(4, room_w, 20, 0, 0, [](Sketch& k, int level) {
     const Shades& rock = caves[level].rock;
     // The band is shaded by rows only, so that the two tiles join without a seam.
     k.layer(art::plain_layer());
@@ -69,7 +69,7 @@ engine::SpriteFrames spike_strip() {
     k.rect(0, 6, room_w, 8, art::flat(rock.shadow));
     k.layer({.outline = true, .shadow_width = 2});
     for (int x = 0; x < room_w; x += 16)
-      k.polygon({{double(x), 7}, {x + 16.0, 7}, {x + 8.0, 24}}, rock);
+      k.polygon({{double(x), 7}, {x + 16.0, 7}, {x + 8.0, 18}}, rock);
   });
 }
 
@@ -135,11 +135,11 @@ engine::SpriteFrames bat() {
     for (int side : {-1, 1})
       k.polygon({{side * 4.0, -3}, {side * 20.0, tip}, {side * 22.0, tip + 6}, {side * 14.0, 3},
                  {side * 9.0, 6}, {side * 4.0, 4}},
-                material::purple_cloth);
+                material::red_cloth);
     k.layer();
-    k.ellipse(0, 0, 6, 7, material::dark_cloth);
-    k.polygon({{-5, -5}, {-2, -11}, {-1, -5}}, material::dark_cloth);
-    k.polygon({{5, -5}, {2, -11}, {1, -5}}, material::dark_cloth);
+    k.ellipse(0, 0, 6, 7, material::purple_cloth);
+    k.polygon({{-5, -5}, {-2, -11}, {-1, -5}}, material::purple_cloth);
+    k.polygon({{5, -5}, {2, -11}, {1, -5}}, material::purple_cloth);
     k.dot(-3, -2, palette::sun);
     k.dot(2, -2, palette::sun);
   });

@@ -49,8 +49,8 @@ void paint_body(Sketch& k, int f, bool with_wing, bool with_legs) {
   k.layer();
   for (double x = -8; x <= 8; x += 8) k.polygon({{x - 4, -10}, {x + 4, -10}, {x, -18}}, material::orange_cloth);
   if (with_wing) {
-    const double tip = f == 0 ? -22 : -4;
-    k.polygon({{-6, -6}, {-2, tip}, {10, tip - 2}, {6, -6}}, wing);
+    const double tip = f == 0 ? -23 : -6;
+    k.polygon({{-9, -6}, {-6, tip}, {4, tip - 3}, {14, tip + 2}, {8, -6}}, wing);
   }
   if (with_legs) {
     const double swing = f == 0 ? 3 : -3;
@@ -70,10 +70,10 @@ void paint_tail(Sketch& k, int f) {
   constexpr double sway[4] = {-4, 0, 4, 0};
   const double tip = sway[f];
   k.layer();
-  k.polygon({{8, -9}, {8, 9}, {-12, 3 + tip}, {-12, -3 + tip}}, scales);
+  k.polygon({{13, -9}, {13, 9}, {-12, 3 + tip}, {-12, -3 + tip}}, scales);
   k.polygon({{-10, -1 + tip}, {-22, -8 + tip}, {-26, 0 + tip}, {-22, 8 + tip}}, material::orange_cloth);
   k.layer({.outline = false, .shade = false});
-  k.polygon({{8, 4}, {8, 8}, {-10, 3 + tip}}, belly);
+  k.polygon({{13, 4}, {13, 8}, {-10, 3 + tip}}, belly);
 }
 
 engine::SpriteFrames head(bool left) {

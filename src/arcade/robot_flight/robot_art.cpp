@@ -20,8 +20,9 @@ struct robot_look {
   bool cheer = false;   // front view: eyes lit as it cheers
 };
 
-constexpr int robot_w = 48, robot_h = 48, robot_ox = 24, robot_oy = 26;
-constexpr double blade_half_width[4] = {12, 8, 2, 8};
+// Compact, so that at the respawn form's top bound (y 72) it stays clear of the top strip.
+constexpr int robot_w = 48, robot_h = 48, robot_ox = 24, robot_oy = 24;
+constexpr double blade_half_width[4] = {11, 7, 2, 7};
 
 void paint_robot(Sketch& k, const robot_look& look) {
   const double a = look.tilt * std::numbers::pi / 180;
@@ -34,29 +35,29 @@ void paint_robot(Sketch& k, const robot_look& look) {
   const palette::Shades body = look.ghost ? material::glass : material::metal;
   // Rotor mast and blade.
   k.layer();
-  k.polygon(box(-1.5, -17, 1.5, -10), material::stone);
+  k.polygon(box(-1.5, -12, 1.5, -8), material::stone);
   const double w = blade_half_width[look.rotor];
-  k.polygon(box(-w, -20, w, -17), material::yellow_cloth);
+  k.polygon(box(-w, -14, w, -12), material::yellow_cloth);
   // Legs, then arms behind the body in the side view.
   k.layer();
-  k.polygon(box(-7, 8, -3, 15), material::stone);
-  k.polygon(box(3, 8, 7, 15), material::stone);
+  k.polygon(box(-6, 7, -3, 13), material::stone);
+  k.polygon(box(3, 7, 6, 13), material::stone);
   if (look.front) {
     const double lift = look.arms == 0 ? 0 : look.arms == 1 ? -6 : -14;
-    k.polygon({at(-11, -2), at(-15, -2), at(-19, 6 + lift), at(-15, 7 + lift)}, material::stone);
-    k.polygon({at(11, -2), at(15, -2), at(19, 6 + lift), at(15, 7 + lift)}, material::stone);
+    k.polygon({at(-9, -3), at(-13, -3), at(-17, 5 + lift), at(-13, 6 + lift)}, material::stone);
+    k.polygon({at(9, -3), at(13, -3), at(17, 5 + lift), at(13, 6 + lift)}, material::stone);
   }
   // The round body with its orange belt.
   k.layer();
-  const Point c = at(0, -1);
-  k.ellipse(c.x, c.y, 12, 12, body);
-  k.polygon(box(-11, 3, 11, 6), look.ghost ? material::glass : material::orange_cloth);
+  const Point c = at(0, 0);
+  k.ellipse(c.x, c.y, 10, 10, body);
+  k.polygon(box(-9, 3, 9, 6), look.ghost ? material::glass : material::orange_cloth);
   // The visor and eyes.
   k.layer();
   if (look.front) {
-    k.polygon(box(-8, -7, 8, -1), material::navy);
+    k.polygon(box(-7, -6, 7, -1), material::navy);
   } else {
-    k.polygon(box(1, -7, 11, -1), material::navy);
+    k.polygon(box(1, -6, 9, -1), material::navy);
   }
   const engine::Color eye = look.cheer ? palette::sun : palette::sky_light;
   auto eye_dot = [&](double x, double y) {
@@ -71,10 +72,10 @@ void paint_robot(Sketch& k, const robot_look& look) {
     }
   };
   if (look.front) {
-    eye_dot(-4, -4);
-    eye_dot(4, -4);
+    eye_dot(-3.5, -4);
+    eye_dot(3.5, -4);
   } else {
-    eye_dot(7, -4);
+    eye_dot(6, -4);
   }
 }
 

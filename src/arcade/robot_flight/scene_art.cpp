@@ -114,13 +114,13 @@ void paint_scene(engine::Image& img, std::initializer_list<engine::Color> bands,
   }
   img.fill_rect(0, horizon, img.width(), img.height() - horizon, floor);
   // Rows closer together towards the horizon, and rays from its middle.
-  for (int row = 1; row < 12; ++row) {
+  for (int row = 2; row < 12; ++row) {
     const int ry = horizon + row * row * 2;
     if (ry < img.height()) img.fill_rect(0, ry, img.width(), 1, lines);
   }
-  for (int ray = -12; ray <= 12; ++ray)
-    for (int yy = horizon + 6; yy < img.height(); ++yy)
-      img.put(int(400 + ray * 40.0 * (yy - horizon) / 60.0), yy, lines);
+  for (int ray = -10; ray <= 10; ++ray)
+    for (int yy = horizon + 10; yy < img.height(); ++yy)
+      img.put(int(400 + ray * 50.0 * (yy - horizon) / 60.0), yy, lines);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@ int pose_frames(Pose pose) {
     case Pose::climb:
       return 4;
     case Pose::fall:
+    case Pose::throw_up:
       return 3;
     case Pose::kick:
     case Pose::kick_low:
@@ -28,7 +29,10 @@ int pose_frames(Pose pose) {
     case Pose::talk:
     case Pose::cheer:
     case Pose::toss:
+    case Pose::scratch_head:
       return 2;
+    case Pose::swing:
+      return 7;
     case Pose::stand:
     case Pose::fight_stance:
     case Pose::slide:

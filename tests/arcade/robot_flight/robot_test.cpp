@@ -97,6 +97,18 @@ TEST_F(FlightRobot, TheRespawnFormIsHeldBetweenItsBounds) {
   EXPECT_LT(robot->y, 327);
 }
 
+// Held against the top bound, the robot stays clear of the top strip when it takes flight.
+TEST_F(FlightRobot, TheTopBoundKeepsTheRobotClearOfTheSpikes) {
+  play(1);
+  clear_course();
+  down(Key::up);
+  steps(98);
+  up(Key::up);
+  steps(2);
+  ASSERT_EQ(count<vgrobot_object>(), 1);
+  EXPECT_EQ(control()->robotlife, 4);
+}
+
 TEST_F(FlightRobot, BecomesTheFlyingRobotAfterAHundredSteps) {
   play(99);
   EXPECT_EQ(count<vgrobotstart_object>(), 1);
