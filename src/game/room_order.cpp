@@ -47,6 +47,7 @@ const std::vector<const char*>& challenge_room_order() {
   static const std::vector<const char*> order = {
       "dinergame", "dinerresult",  // waiting tables, and its result room
       "fishing",                   // the river clean-up
+      "skate",                     // the mail round and the cone run
   };
   return order;
 }
@@ -54,7 +55,7 @@ const std::vector<const char*>& challenge_room_order() {
 void define_room_order(engine::GameDef& def) {
   std::vector<engine::RoomDef> rooms;
   for (auto&& part : {home_rooms(), arcade_hall_rooms(), park_rooms(), beach_rooms(),
-                      carnival_rooms(), zoo_rooms(), city_rooms(), dojo_rooms()})
+                      carnival_rooms(), zoo_rooms(), city_rooms(), city_challenge_rooms()})
     std::move(part.begin(), part.end(), std::back_inserter(rooms));
   for (const auto* order : {&town_room_order(), &challenge_room_order()})
     for (std::string_view name : *order) {
