@@ -13,7 +13,6 @@ class beach01control_object : public room_controller { COINVILLE_KIND(beach01con
 class beach02control_object : public room_controller { COINVILLE_KIND(beach02control_object) };
 class beach03control_object : public room_controller { COINVILLE_KIND(beach03control_object) };
 class beach04control_object : public room_controller { COINVILLE_KIND(beach04control_object) };
-class beach05control_object : public room_controller { COINVILLE_KIND(beach05control_object) };
 
 void define_beach(engine::GameDef& def);
 std::vector<engine::RoomDef> beach_rooms();

@@ -5,6 +5,7 @@
 #include "core/scenery/radio.h"
 #include "core/town_rooms.h"
 #include "districts/beach/controllers.h"
+#include "districts/beach/dinghy_pump/dinghy_pump.h"
 
 namespace coinville {
 
@@ -30,8 +31,8 @@ const RoomFacts strip[] = {
 
 void define_beach(engine::GameDef& def) {
   add_kinds<beach07control_object, beach06control_object, beach01control_object,
-            beach02control_object, beach03control_object, beach04control_object,
-            beach05control_object>(def.kinds);
+            beach02control_object, beach03control_object, beach04control_object>(def.kinds);
+  define_dinghy_pump(def);
   add_room_facts(strip);
 }
 
@@ -42,6 +43,7 @@ std::vector<engine::RoomDef> beach_rooms() {
   place_dancers(room_named(rooms, "beach04"), 520);
   place_radio(room_named(rooms, "beach04"), 600);
   place_frisbee(room_named(rooms, "beach06"), 250, 560);
+  lay_out_beach05(room_named(rooms, "beach05"));
   return rooms;
 }
 
