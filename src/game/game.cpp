@@ -1,6 +1,7 @@
 #include "game/game.h"
 
 #include "arcade/hall/controllers.h"
+#include "arcade/robot_flight/robot_flight.h"
 #include "core/art/fonts.h"
 #include "core/art/hero.h"
 #include "core/art/props.h"
@@ -60,6 +61,7 @@ void define_game(engine::GameDef& def) {
   define_room_controllers(def);
   define_home(def);
   define_arcade_halls(def);
+  define_robot_flight(def);
   define_park(def);
   define_beach(def);
   define_carnival(def);

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "arcade/hall/controllers.h"
+#include "arcade/robot_flight/robot_flight.h"
 #include "core/bus/bus.h"
 #include "districts/beach/controllers.h"
 #include "districts/carnival/controllers.h"
@@ -48,16 +49,27 @@ const std::vector<const char*>& challenge_room_order() {
       "dinergame", "dinerresult",  // waiting tables, and its result room
       "fishing",                   // the river clean-up
       "skate",                     // the mail round and the cone run
+      // The vine climb's six screens, bottom to top, and the drop below them.
+      "climb01", "climb02", "climb03", "climb04", "climb05", "climb06", "climbfall",
+  };
+  return order;
+}
+
+// The cabinet games of the halls, each game's rooms in the order it plays them.
+const std::vector<const char*>& arcade_game_room_order() {
+  static const std::vector<const char*> order = {
+      "vgrobottitle", "vgrobotgame", "vgrobotending",  // robot flight
   };
   return order;
 }
 
 void define_room_order(engine::GameDef& def) {
   std::vector<engine::RoomDef> rooms;
-  for (auto&& part : {home_rooms(), arcade_hall_rooms(), park_rooms(), beach_rooms(),
-                      carnival_rooms(), zoo_rooms(), city_rooms(), city_challenge_rooms()})
+  for (auto&& part : {home_rooms(), arcade_hall_rooms(), robot_flight_rooms(), park_rooms(),
+                      beach_rooms(), carnival_rooms(), zoo_rooms(), city_rooms(),
+                      city_challenge_rooms()})
     std::move(part.begin(), part.end(), std::back_inserter(rooms));
-  for (const auto* order : {&town_room_order(), &challenge_room_order()})
+  for (const auto* order : {&town_room_order(), &arcade_game_room_order(), &challenge_room_order()})
     for (std::string_view name : *order) {
       auto room = std::find_if(rooms.begin(), rooms.end(), [&](auto& r) { return r.name == name; });
       if (room != rooms.end()) def.rooms.add(std::move(*room));

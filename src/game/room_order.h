@@ -11,6 +11,8 @@ void define_room_order(engine::GameDef& def);
 
 // The town's room names in their order (for checks that every room is reachable).
 const std::vector<const char*>& town_room_order();
+// The cabinet games' rooms, each game's in its order, after the town's.
+const std::vector<const char*>& arcade_game_room_order();
 // The rooms of challenges played away from their hosts, in their order after the town's.
 const std::vector<const char*>& challenge_room_order();
 

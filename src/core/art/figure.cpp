@@ -19,6 +19,9 @@ int pose_frames(Pose pose) {
       return 7;
     case Pose::climb:
       return 4;
+    case Pose::fall:
+    case Pose::throw_up:
+      return 3;
     case Pose::kick:
     case Pose::kick_low:
     case Pose::kick_high:
@@ -26,12 +29,16 @@ int pose_frames(Pose pose) {
     case Pose::talk:
     case Pose::cheer:
     case Pose::toss:
+    case Pose::scratch_head:
       return 2;
+    case Pose::swing:
+      return 7;
     case Pose::stand:
     case Pose::fight_stance:
     case Pose::slide:
     case Pose::skate:
     case Pose::arcade:
+    case Pose::jump:
       return 1;
   }
   return 1;

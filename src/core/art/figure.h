@@ -51,7 +51,22 @@ enum class Pose {
   arcade,        // from behind, 1 frame: hands on a cabinet's controls
   carry_basket,  // front, 6 walking frames, both hands holding a basket before the waist
   toss,          // side, 2 frames: the hand swung back (0), then forward at shoulder height (1)
+  throw_up,      // from behind, 3 frames: a ball held ready (0), the arm drawn back (1), thrown
+                 // (2); facing up throws straight up, left and right diagonally up that way
+  swing,         // side, 7 frames: both hands on a long handle, raised (0), drawn back (1),
+                 // then down in front (6); the tool is the caller's, held at swing_grip()
+  scratch_head,  // side, 2 frames: a hand scratching the back of the head
+  jump,          // side, 1 frame: knees drawn up, both arms reaching up and forward
+  fall,          // side, 3 frames: tipping over backwards, arms and legs flung up
 };
+
+// Where the hands of `swing` hold the handle in a frame, relative to the origin, facing
+// right, and the handle's direction there (degrees from straight down, towards the front).
+struct Grip {
+  Point hands;
+  double handle_deg;
+};
+Grip swing_grip(int frame);
 
 int pose_frames(Pose pose);
 

@@ -4,16 +4,13 @@
 #include <vector>
 
 #include "core/room_controller.h"
+#include "districts/carnival/carousel/carousel.h"
 #include "districts/carnival/pier/pier.h"
+#include "districts/carnival/streets/streets.h"
+#include "districts/carnival/strength_tester/strength_tester.h"
+#include "districts/carnival/target_throwing/target_throwing.h"
 
 namespace coinville {
-
-class carnival08control_object : public room_controller { COINVILLE_KIND(carnival08control_object) };
-class carnival07control_object : public room_controller { COINVILLE_KIND(carnival07control_object) };
-class carnival06control_object : public room_controller { COINVILLE_KIND(carnival06control_object) };
-class carnival05control_object : public room_controller { COINVILLE_KIND(carnival05control_object) };
-class carnival01control_object : public room_controller { COINVILLE_KIND(carnival01control_object) };
-class carnival02control_object : public room_controller { COINVILLE_KIND(carnival02control_object) };
 
 void define_carnival(engine::GameDef& def);
 std::vector<engine::RoomDef> carnival_rooms();

@@ -1,6 +1,11 @@
 #include "core/kinds.h"
 #include "core/town_rooms.h"
+#include "districts/zoo/animals/animals.h"
 #include "districts/zoo/controllers.h"
+#include "districts/zoo/seal_contest/seal_contest.h"
+#include "districts/zoo/visitors/visitors.h"
+#include "districts/zoo/vine_climb/keeper.h"
+#include "districts/zoo/vine_climb/screens.h"
 
 namespace coinville {
 
@@ -21,11 +26,25 @@ const RoomFacts strip[] = {
 }  // namespace
 
 void define_zoo(engine::GameDef& def) {
-  add_kinds<zoo05control_object, zoo04control_object, zoo01control_object, zoo02control_object,
-            zoo03control_object>(def.kinds);
+  add_kinds<zoo04control_object>(def.kinds);
+  define_vine_climb(def);
+  define_seal_contest(def);
+  define_zoo_visitors(def);
+  define_zoo_animals(def);
   add_room_facts(strip);
 }
 
-std::vector<engine::RoomDef> zoo_rooms() { return street_rooms(strip, Scenery::zoo); }
+std::vector<engine::RoomDef> zoo_rooms() {
+  std::vector<engine::RoomDef> rooms = street_rooms(strip, Scenery::zoo);
+  engine::RoomDef& zoo05 = room_named(rooms, "zoo05");
+  climb::dress_zoo05(zoo05);
+  place_keeper(zoo05);
+  house_zoo05_koalas(zoo05);
+  house_zoo04_animals(room_named(rooms, "zoo04"));
+  dress_zoo02(room_named(rooms, "zoo02"));
+  dress_zoo03(room_named(rooms, "zoo03"));
+  for (engine::RoomDef& room : climb::climb_rooms()) rooms.push_back(std::move(room));
+  return rooms;
+}
 
 }  // namespace coinville

@@ -101,5 +101,55 @@ TEST_F(CleanUp, TheFifthMissLosesAtOnceAndReleasesNothingMore) {
   EXPECT_EQ(count<floating_trash>(), 0);
 }
 
+// A key that has moved the line keeps the other dead until it is released, also at the end
+// of the line's reach; a hold that moves nothing leaves the other key free.
+TEST_F(CleanUp, TheKeyThatMovedTheLineHoldsTheOtherDeadUntilReleased) {
+  const fishingline_object& line = *first<fishingline_object>();
+  const fishinghook_object& hook = *first<fishinghook_object>();
+  down(engine::Key::up);  // at the top: moves nothing
+  steps(2);
+  down(engine::Key::down);
+  steps(3);
+  EXPECT_EQ(line.linemove, 21);
+  up(engine::Key::up);
+  steps(30);
+  EXPECT_EQ(line.linemove, 0);  // the bottom
+  down(engine::Key::up);
+  steps(5);
+  EXPECT_EQ(line.linemove, 0);
+  up(engine::Key::down);
+  steps(2);  // the release is read after the held keys of its step: Up moves a step later
+  EXPECT_EQ(line.linemove, 1);
+  EXPECT_EQ(hook.linemove, line.linemove);
+  EXPECT_EQ(hook.frame, line.frame);
+}
+
+// Of two items at the hook in one step one is reeled in and the other drifts on; the reel
+// brings the line back to the depth of the take.
+TEST_F(CleanUp, OneOfTwoItemsAtTheHookIsTakenAndTheOtherDriftsOn) {
+  fishinghook_object& hook = *first<fishinghook_object>();
+  down(engine::Key::down);
+  steps(8);
+  up(engine::Key::down);
+  ASSERT_EQ(hook.linemove, 16);  // level with lane 1
+  world.create<can1_object>(180, 260);
+  world.create<bottle1_object>(176, 260);
+  steps(1);
+  EXPECT_EQ(count<reeled_trash>(), 1);
+  EXPECT_EQ(count<floating_trash>(), 1);
+  EXPECT_EQ(hook.catching, 1);
+  steps(1);
+  EXPECT_EQ(hook.catching, 2);
+  int steps_to_rest = 0;
+  while (hook.catching != 0 && steps_to_rest < 40) {
+    steps(1);
+    ++steps_to_rest;
+  }
+  EXPECT_EQ(steps_to_rest, 15);  // from frame 18 past 45 at 2 frames per step
+  EXPECT_EQ(hook.frame, 16);
+  EXPECT_EQ(count<reeled_trash>(), 0);
+  EXPECT_EQ(times_played("collect_sound"), 1);
+}
+
 }  // namespace
 }  // namespace fishing_test

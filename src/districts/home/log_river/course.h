@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/splash_drop.h"
 #include "engine/world.h"
 
 namespace coinville {
@@ -198,47 +199,35 @@ class logwater_object : public engine::Instance {
   void bind(engine::VarVisitor& v) override;
 };
 
-// A drop thrown up when the hero falls in: rising on frame 0, falling on frame 1 once its
-// timer has run, gone when it falls back below y 140.
-class splash_drop : public engine::Instance {
- public:
-  void on_create() override;
-  void on_step() override;
-  void on_timer(int n) override;
-
- protected:
-  splash_drop(std::string_view picture, double drift);
-
- private:
-  std::string_view picture_;
-  double drift_;  // px per step sideways
-};
+// The drops thrown up when the hero falls in: they rise at 10 px per step, fall on frame 1
+// after 16 steps, and are gone once they fall back below y 140.
+inline constexpr splash_throw river_splash{.rise = 10, .gravity = 0.55, .drift = 0,
+                                           .turn_steps = 16, .gone_below = 140};
 
 class logdropright_object : public splash_drop {
   COINVILLE_KIND(logdropright_object)
 
  public:
-  logdropright_object() : splash_drop("dropright_sprite", 2) {}
+  logdropright_object() : splash_drop("dropright_sprite", with_drift(river_splash, 2)) {}
 };
 
 class logdropleft_object : public splash_drop {
   COINVILLE_KIND(logdropleft_object)
 
  public:
-  logdropleft_object() : splash_drop("dropleft_sprite", -2) {}
+  logdropleft_object() : splash_drop("dropleft_sprite", with_drift(river_splash, -2)) {}
 };
 
 class logdropmiddle_object : public splash_drop {
   COINVILLE_KIND(logdropmiddle_object)
 
  public:
-  logdropmiddle_object() : splash_drop("dropmiddle_sprite", 0) {}
+  logdropmiddle_object() : splash_drop("dropmiddle_sprite", river_splash) {}
 };
 
 // Drawing order of the course, back to front: ripples, the bank, logs, the boat; the hero
-// and the drops are in front of them all.
+// and the drops (at their depth of -10) are in front of them all.
 inline constexpr double ripple_depth = 40, bank_depth = 30, log_depth = 20, boat_depth = 10;
-inline constexpr double drop_depth = -10;
 
 void define_course(engine::GameDef& def);
 

@@ -1,0 +1,41 @@
+#pragma once
+// What the four cabinet video games share, each game configuring it with its own texts,
+// sounds and rooms:
+// - arcade_banner: a one-line banner in `game_font` centred at (400,180) that blinks as the
+//   town's "GET  READY" does (nothing for 4 steps, then red and yellow by turns every 4
+//   steps), with a sound of its own when it is made, and removed after 150 steps unless the
+//   game's banner does something else then;
+// - clear_town_actors: a game's title room takes the hero and the clouds away (the hall
+//   makes a new hero when the game comes back to it);
+// - end_won_game: a won game ends in the all-games-won check, which leads to the arcade
+//   owner's speech or back to the hall;
+// - back_to_hall: the way back to the first hall after a game over.
+#include <string_view>
+
+#include "engine/world.h"
+
+namespace coinville {
+
+class arcade_banner : public engine::Instance {
+ public:
+  double getreadycolor = 0;  // the blink phase: 0 nothing drawn, 1 red, 2 yellow
+
+  void on_create() override;
+  void on_timer(int n) override;
+  void on_draw(engine::Canvas& c) override;
+  void bind(engine::VarVisitor& v) override;
+
+ protected:
+  arcade_banner(std::string_view text, std::string_view sound);
+  virtual void on_start() {}  // after the sound, at creation
+  virtual void on_end() { destroy(); }  // when the 150 steps are over
+
+ private:
+  std::string_view text_, sound_;
+};
+
+void clear_town_actors(const engine::Instance& title);
+void end_won_game(const engine::Instance& by);
+void back_to_hall(const engine::Instance& by);
+
+}  // namespace coinville
