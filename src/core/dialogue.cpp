@@ -128,4 +128,9 @@ void talk_controller::end_talk(double next_talk) {
   talkarrow = 0;
 }
 
+void talk_controller::end_only_talk() {
+  destroy_all<talkarrow1_object>();
+  if (hero_object* h = hero()) h->freeze = 0;
+}
+
 }  // namespace coinville

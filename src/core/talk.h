@@ -232,6 +232,9 @@ class talk_controller : public room_controller {
   // The usual branch end: removes the talk arrows, frees the hero, sets `talk` to where the
   // next conversation starts and `talkarrow` to 0. The host undoes its own start changes.
   void end_talk(double next_talk);
+  // The end of a person's only talk: removes the talk arrows and frees the hero; `talk` and
+  // `talkarrow` stay where they are, so that nothing of the talk comes back.
+  void end_only_talk();
   // The usual launch of a challenge: its start walker at the hero's position (moved by
   // dx, dy), the hero removed, `select` and `talkarrow` 0, `talk` the value at which the
   // result talk begins. Returns the walker (null when there was no hero).
