@@ -49,6 +49,7 @@ const std::vector<const char*>& challenge_room_order() {
       "dinergame", "dinerresult",  // waiting tables, and its result room
       "fishing",                   // the river clean-up
       "sand",                      // the sand sculptures, below beach07
+      "diveintro", "diveshaft", "divetreasure",  // the volcano dive, in this order
       // The vine climb's six screens, bottom to top, and the drop below them.
       "climb01", "climb02", "climb03", "climb04", "climb05", "climb06", "climbfall",
   };

@@ -86,7 +86,9 @@ TEST_F(TownRooms, OnlyTheStartRoomsMakeAMissingHero) {
     open(name);
     hero()->destroy();
     steps();
-    const bool makes = std::string_view(name) == "home01" || std::string_view(name) == "city10";
+    // beach02 too, where a dive that did not end in beach03 brings the hero back.
+    const bool makes = std::string_view(name) == "home01" || std::string_view(name) == "city10" ||
+                       std::string_view(name) == "beach02";
     ASSERT_EQ(count<coinville::hero_object>(), makes ? 1 : 0) << name;
     if (makes) {
       EXPECT_EQ(hero()->x, 400);
