@@ -53,6 +53,7 @@ const std::vector<const char*>& challenge_room_order() {
       "diveintro", "diveshaft", "divetreasure",  // the volcano dive, in this order
       // The vine climb's six screens, bottom to top, and the drop below them.
       "climb01", "climb02", "climb03", "climb04", "climb05", "climb06", "climbfall",
+      "skate",  // the mail round and the cone run
   };
   return order;
 }
@@ -68,7 +69,8 @@ const std::vector<const char*>& arcade_game_room_order() {
 void define_room_order(engine::GameDef& def) {
   std::vector<engine::RoomDef> rooms;
   for (auto&& part : {home_rooms(), arcade_hall_rooms(), robot_flight_rooms(), park_rooms(),
-                      beach_rooms(), carnival_rooms(), zoo_rooms(), city_rooms(), dojo_rooms()})
+                      beach_rooms(), carnival_rooms(), zoo_rooms(), city_rooms(),
+                      city_challenge_rooms()})
     std::move(part.begin(), part.end(), std::back_inserter(rooms));
   for (const auto* order : {&town_room_order(), &arcade_game_room_order(), &challenge_room_order()})
     for (std::string_view name : *order) {
