@@ -50,6 +50,7 @@ const std::vector<const char*>& challenge_room_order() {
       "dinergame", "dinerresult",  // waiting tables, and its result room
       "fishing",                   // the river clean-up
       "sand",                      // the sand sculptures, below beach07
+      "diveintro", "diveshaft", "divetreasure",  // the volcano dive, in this order
       // The security building: its lobby, then its floors, each ride going to the next.
       "elevatorentry", "elevator01", "elevator02", "elevator03", "elevator04", "elevator05",
       "elevator06", "elevator07", "elevator08", "elevator09", "elevator10",
