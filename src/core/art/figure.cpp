@@ -66,6 +66,14 @@ engine::SpriteFrames paint_figure(const FigureLook& look, Pose pose, Facing faci
   return out;
 }
 
+engine::SpriteFrames figure_frames(std::vector<engine::Image> frames) {
+  engine::SpriteFrames out;
+  out.frames = std::move(frames);
+  out.origin_x = figure_origin_x;
+  out.origin_y = figure_origin_y;
+  return out;
+}
+
 engine::SpritePainter figure_painter(FigureLook look, Pose pose, Facing facing) {
   return [look, pose, facing] { return paint_figure(look, pose, facing); };
 }

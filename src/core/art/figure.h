@@ -1,6 +1,8 @@
 #pragma once
 // The one painter of every person in the town: a person is a few lines of description
 // (skin, hair, clothes, hat, size) and a pose, and the painter draws the frames.
+#include <vector>
+
 #include "core/art/palette.h"
 #include "core/art/sketch.h"
 #include "engine/sprite.h"
@@ -90,6 +92,8 @@ inline constexpr double tray_reach = 20, tray_top = -19;
 inline constexpr double basket_grip_x = 14, basket_grip_y = -2;
 
 engine::SpriteFrames paint_figure(const FigureLook& look, Pose pose, Facing facing);
+// Frames painted in the figure frame (poses of one person put together) as one picture.
+engine::SpriteFrames figure_frames(std::vector<engine::Image> frames);
 // The same as a sprite's painter, so that a person's pictures are painted on first use.
 engine::SpritePainter figure_painter(FigureLook look, Pose pose, Facing facing);
 

@@ -203,6 +203,23 @@ TEST_F(Fountain, ADropFallsLikeAThingUnderGravity) {
   EXPECT_EQ(drawn, 30);
 }
 
+// The spray's drops, the rest counter and the seated hero are all part of a saved game: a
+// game loaded in the middle of a rest goes on exactly as the one saved.
+TEST_F(Fountain, ASavedRestGoesOnAfterLoadingAsItWould) {
+  start("park07");
+  sit_at(102);
+  steps(600);
+  const std::string saved = world.save_state();
+  steps(450);
+  ASSERT_EQ(count<coinfountain_object>(), 1);
+  const std::string later = world.save_state();
+  ASSERT_TRUE(world.load_state(saved));
+  steps();  // the load takes effect at the end of the step
+  EXPECT_EQ(world.save_state(), saved);
+  steps(450);
+  EXPECT_EQ(world.save_state(), later);
+}
+
 // ---------------------------------------------------------------- the toy boat
 
 TEST_F(Fountain, TheBoyJumpsOncePerArrivalOfHisBoat) {
