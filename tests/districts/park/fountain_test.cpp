@@ -68,7 +68,7 @@ TEST_F(Fountain, TheBenchesPromptSeatAndStandTheHeroUp) {
 
 TEST_F(Fountain, TheRightBenchOfTheBenchMansRoomHasNoSeat) {
   start("park02");
-  sit_at(600);
+  sit_at(506);
   EXPECT_EQ(state().interactitem, 0);
   EXPECT_EQ(count<herobench_object>(), 0);
   EXPECT_EQ(count<hero_object>(), 1);
