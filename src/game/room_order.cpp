@@ -48,6 +48,7 @@ const std::vector<const char*>& challenge_room_order() {
   static const std::vector<const char*> order = {
       "dinergame", "dinerresult",  // waiting tables, and its result room
       "fishing",                   // the river clean-up
+      "sand",                      // the sand sculptures, below beach07
       // The vine climb's six screens, bottom to top, and the drop below them.
       "climb01", "climb02", "climb03", "climb04", "climb05", "climb06", "climbfall",
   };
