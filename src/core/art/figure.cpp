@@ -66,12 +66,24 @@ engine::SpriteFrames paint_figure(const FigureLook& look, Pose pose, Facing faci
   return out;
 }
 
-engine::SpriteFrames figure_frames(std::vector<engine::Image> frames) {
+engine::SpriteFrames figure_picture(std::vector<engine::Image> frames) {
   engine::SpriteFrames out;
   out.frames = std::move(frames);
   out.origin_x = figure_origin_x;
   out.origin_y = figure_origin_y;
   return out;
+}
+
+engine::SpritePainter figure_frames(FigureLook look, std::vector<FigureShot> shots) {
+  return [look, shots] {
+    std::vector<engine::Image> frames;
+    for (const FigureShot& shot : shots) {
+      Sketch sketch(figure_width, figure_height, figure_origin_x, figure_origin_y);
+      draw_figure(sketch, look, shot.pose, shot.facing, shot.frame);
+      frames.push_back(sketch.render());
+    }
+    return figure_picture(std::move(frames));
+  };
 }
 
 engine::SpritePainter figure_painter(FigureLook look, Pose pose, Facing facing) {

@@ -93,9 +93,18 @@ inline constexpr double basket_grip_x = 14, basket_grip_y = -2;
 
 engine::SpriteFrames paint_figure(const FigureLook& look, Pose pose, Facing facing);
 // Frames painted in the figure frame (poses of one person put together) as one picture.
-engine::SpriteFrames figure_frames(std::vector<engine::Image> frames);
+engine::SpriteFrames figure_picture(std::vector<engine::Image> frames);
 // The same as a sprite's painter, so that a person's pictures are painted on first use.
 engine::SpritePainter figure_painter(FigureLook look, Pose pose, Facing facing);
+
+// One frame of a pose, for pictures whose frames come from several poses or facings (a
+// person who turns: facing left, facing us, facing right).
+struct FigureShot {
+  Pose pose;
+  Facing facing;
+  int frame = 0;
+};
+engine::SpritePainter figure_frames(FigureLook look, std::vector<FigureShot> shots);
 
 // One frame drawn into a sketch whose origin is the figure's origin (for pictures that put a
 // figure into a prop: a balloon basket, a skateboard). `lift` raises the whole figure.

@@ -97,7 +97,7 @@ engine::SpriteFrames seated_person(const art::FigureLook& look, Seen seen,
         for (int x = 0; x < img.width(); ++x) img.at(x, y) = engine::transparent;
     images.push_back(std::move(img));
   }
-  return art::figure_frames(std::move(images));
+  return art::figure_picture(std::move(images));
 }
 
 engine::SpriteFrames standing_waiter(const art::FigureLook& look,
@@ -121,7 +121,7 @@ engine::SpriteFrames standing_waiter(const art::FigureLook& look,
     if (f.glass) juice_glass(k, s.arm[0].end.x, s.arm[0].end.y + 3);
     images.push_back(k.render());
   }
-  return art::figure_frames(std::move(images));
+  return art::figure_picture(std::move(images));
 }
 
 }  // namespace coinville::diner_art
