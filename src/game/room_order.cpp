@@ -5,6 +5,8 @@
 #include <string_view>
 
 #include "arcade/hall/controllers.h"
+#include "arcade/hall/owner_speech.h"
+#include "arcade/platformer/platformer.h"
 #include "arcade/robot_flight/robot_flight.h"
 #include "core/bus/bus.h"
 #include "districts/beach/controllers.h"
@@ -24,8 +26,7 @@ const std::vector<const char*>& town_room_order() {
       // home02 and the bus stop.
       "home11", "home10", "home09", "home08", "home01", "home02", "home12", "home03", "home04",
       "home05", "home06", "home07",
-      // The second hall has no walls: its left edge opens onto the right end of the home
-      // street (beyond home07's wall, walking back in), its right edge into the first hall.
+      // The halls, behind the doors of home12 and beach02; their walls keep the hero inside.
       "arcade1", "arcade",
       // Behind the doors of the home street.
       "house", "diner",
@@ -48,6 +49,7 @@ const std::vector<const char*>& challenge_room_order() {
   static const std::vector<const char*> order = {
       "dinergame", "dinerresult",  // waiting tables, and its result room
       "fishing",                   // the river clean-up
+      "sand",                      // the sand sculptures, below beach07
       // The vine climb's six screens, bottom to top, and the drop below them.
       "climb01", "climb02", "climb03", "climb04", "climb05", "climb06", "climbfall",
   };
@@ -76,6 +78,10 @@ void define_room_order(engine::GameDef& def) {
   for (engine::RoomDef& room : bus_rooms()) def.rooms.add(std::move(room));
   // The log river below home11, entered by name.
   def.rooms.add(log_room());
+  // The arcade owner's speech, entered by name when every video game is won.
+  def.rooms.add(owner_speech_room());
+  // The second hall's platformer: its screens and levels follow one another.
+  for (engine::RoomDef& room : platformer_rooms()) def.rooms.add(std::move(room));
 }
 
 }  // namespace coinville

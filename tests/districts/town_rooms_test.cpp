@@ -63,24 +63,6 @@ TEST_F(TownRooms, EveryDistrictStripWalksFromWallToWall) {
   }
 }
 
-TEST_F(TownRooms, SecondHallOpensOntoTheStreetAndIntoTheFirstHall) {
-  start("arcade1");
-  hero()->x = 4;
-  press(Key::left);
-  EXPECT_EQ(room(), "home07");
-  EXPECT_EQ(hero()->x, 800);
-  down(Key::left);
-  steps(10);
-  up(Key::left);
-  EXPECT_LT(hero()->x, 800);  // behind home07's wall he walks back into the street
-
-  start("arcade1");
-  hero()->x = 796;
-  press(Key::right);
-  EXPECT_EQ(room(), "arcade");
-  EXPECT_EQ(hero()->x, 0);
-}
-
 TEST_F(TownRooms, OnlyTheStartRoomsMakeAMissingHero) {
   for (const char* name : coinville::town_room_order()) {
     open(name);

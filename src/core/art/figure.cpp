@@ -20,6 +20,7 @@ int pose_frames(Pose pose) {
     case Pose::climb:
       return 4;
     case Pose::fall:
+    case Pose::throw_up:
       return 3;
     case Pose::kick:
     case Pose::kick_low:
@@ -28,7 +29,10 @@ int pose_frames(Pose pose) {
     case Pose::talk:
     case Pose::cheer:
     case Pose::toss:
+    case Pose::scratch_head:
       return 2;
+    case Pose::swing:
+      return 7;
     case Pose::stand:
     case Pose::fight_stance:
     case Pose::slide:
@@ -60,6 +64,20 @@ engine::SpriteFrames paint_figure(const FigureLook& look, Pose pose, Facing faci
     out.frames.push_back(sketch.render());
   }
   return out;
+}
+
+engine::SpritePainter figure_frames(FigureLook look, std::vector<FigureShot> shots) {
+  return [look, shots] {
+    engine::SpriteFrames out;
+    out.origin_x = figure_origin_x;
+    out.origin_y = figure_origin_y;
+    for (const FigureShot& shot : shots) {
+      Sketch sketch(figure_width, figure_height, figure_origin_x, figure_origin_y);
+      draw_figure(sketch, look, shot.pose, shot.facing, shot.frame);
+      out.frames.push_back(sketch.render());
+    }
+    return out;
+  };
 }
 
 engine::SpritePainter figure_painter(FigureLook look, Pose pose, Facing facing) {

@@ -1,6 +1,8 @@
 #pragma once
 // The one painter of every person in the town: a person is a few lines of description
 // (skin, hair, clothes, hat, size) and a pose, and the painter draws the frames.
+#include <vector>
+
 #include "core/art/palette.h"
 #include "core/art/sketch.h"
 #include "engine/sprite.h"
@@ -51,9 +53,22 @@ enum class Pose {
   arcade,        // from behind, 1 frame: hands on a cabinet's controls
   carry_basket,  // front, 6 walking frames, both hands holding a basket before the waist
   toss,          // side, 2 frames: the hand swung back (0), then forward at shoulder height (1)
+  throw_up,      // from behind, 3 frames: a ball held ready (0), the arm drawn back (1), thrown
+                 // (2); facing up throws straight up, left and right diagonally up that way
+  swing,         // side, 7 frames: both hands on a long handle, raised (0), drawn back (1),
+                 // then down in front (6); the tool is the caller's, held at swing_grip()
+  scratch_head,  // side, 2 frames: a hand scratching the back of the head
   jump,          // side, 1 frame: knees drawn up, both arms reaching up and forward
   fall,          // side, 3 frames: tipping over backwards, arms and legs flung up
 };
+
+// Where the hands of `swing` hold the handle in a frame, relative to the origin, facing
+// right, and the handle's direction there (degrees from straight down, towards the front).
+struct Grip {
+  Point hands;
+  double handle_deg;
+};
+Grip swing_grip(int frame);
 
 int pose_frames(Pose pose);
 
@@ -79,6 +94,15 @@ inline constexpr double basket_grip_x = 14, basket_grip_y = -2;
 engine::SpriteFrames paint_figure(const FigureLook& look, Pose pose, Facing facing);
 // The same as a sprite's painter, so that a person's pictures are painted on first use.
 engine::SpritePainter figure_painter(FigureLook look, Pose pose, Facing facing);
+
+// One frame of a pose, for pictures whose frames come from several poses or facings (a
+// person who turns: facing left, facing us, facing right).
+struct FigureShot {
+  Pose pose;
+  Facing facing;
+  int frame = 0;
+};
+engine::SpritePainter figure_frames(FigureLook look, std::vector<FigureShot> shots);
 
 // One frame drawn into a sketch whose origin is the figure's origin (for pictures that put a
 // figure into a prop: a balloon basket, a skateboard). `lift` raises the whole figure.

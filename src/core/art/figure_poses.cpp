@@ -292,6 +292,13 @@ Skeleton carry_tray(const Body& b, Facing facing, int frame) {
 
 }  // namespace
 
+Grip swing_grip(int frame) {
+  static constexpr Grip grips[7] = {{{4, -44}, 180}, {{-4, -45}, 205}, {{6, -44}, 160},
+                                    {{14, -34}, 120}, {{18, -20}, 80}, {{18, -9}, 52},
+                                    {{16, -5}, 38}};
+  return grips[std::clamp(frame, 0, 6)];
+}
+
 Limb reach(Point root, Point target, double upper, double lower, Point pole) {
   const Point d = target - root;
   const double dist = std::clamp(length(d), std::fabs(upper - lower) + 0.01, upper + lower - 0.01);
@@ -454,6 +461,42 @@ Skeleton pose_skeleton(const Body& b, Pose pose, Facing facing, int frame) {
       a.arm[1] = 75, a.elbow[1] = 25, a.arm[0] = -55, a.elbow[0] = 15;
       s = side(b, a);
       break;
+    }
+    case Pose::throw_up: {
+      // The throwing arm is the right one, on the picture's right from behind; a throw to
+      // the left is the mirrored picture.
+      // {arm out, elbow} per frame, straight up and diagonally
+      static constexpr double arm[2][3][2] = {{{40, 115}, {75, 120}, {172, 2}},
+                                              {{40, 115}, {75, 120}, {128, 4}}};
+      const double* pose = arm[facing == Facing::up ? 0 : 1][std::clamp(frame, 0, 2)];
+      Front a;
+      a.arm_out[1] = pose[0];
+      a.elbow[1] = pose[1];
+      a.arm_out[0] = 14, a.elbow[0] = 10;
+      s = front(b, a, away);
+      break;
+    }
+    case Pose::swing: {
+      Side a = standing();
+      a.lean = frame >= 4 ? 8 : frame == 1 ? -6 : 0;
+      a.thigh[1] = 10, a.knee[1] = 6;  // the near foot forward, braced for the blow
+      s = side(b, a);
+      stand_on(b, s, ground);
+      const Point hands = swing_grip(frame).hands;
+      const Point shoulder = side_shoulder(b, s);
+      for (int i = 0; i < 2; ++i)
+        s.arm[i] = reach(shoulder, hands + Point{i == 0 ? -1.0 : 1.0, 0}, b.upper_arm, b.forearm,
+                         shoulder + Point{-6, 10});
+      return s;
+    }
+    case Pose::scratch_head: {
+      Side a = standing();
+      s = side(b, a);
+      stand_on(b, s, ground);
+      const Point shoulder = side_shoulder(b, s);
+      const Point hand = s.head + Point{frame == 0 ? -4.0 : -2.0, frame == 0 ? -5.0 : -7.0};
+      s.arm[1] = reach(shoulder, hand, b.upper_arm, b.forearm, shoulder + Point{12, 4});
+      return s;
     }
     case Pose::arcade: {
       s = front(b, {}, away);

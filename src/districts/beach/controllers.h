@@ -7,7 +7,6 @@
 
 namespace coinville {
 
-class beach07control_object : public room_controller { COINVILLE_KIND(beach07control_object) };
 class beach06control_object : public room_controller { COINVILLE_KIND(beach06control_object) };
 class beach01control_object : public room_controller { COINVILLE_KIND(beach01control_object) };
 class beach02control_object : public room_controller { COINVILLE_KIND(beach02control_object) };

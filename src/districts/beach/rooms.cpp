@@ -6,6 +6,7 @@
 #include "core/town_rooms.h"
 #include "districts/beach/controllers.h"
 #include "districts/beach/dinghy_pump/dinghy_pump.h"
+#include "districts/beach/sand_sculptures/sand_sculptures.h"
 
 namespace coinville {
 
@@ -30,9 +31,10 @@ const RoomFacts strip[] = {
 }  // namespace
 
 void define_beach(engine::GameDef& def) {
-  add_kinds<beach07control_object, beach06control_object, beach01control_object,
+  add_kinds<beach06control_object, beach01control_object,
             beach02control_object, beach03control_object, beach04control_object>(def.kinds);
   define_dinghy_pump(def);
+  define_sand_sculptures(def);
   add_room_facts(strip);
 }
 
@@ -44,6 +46,9 @@ std::vector<engine::RoomDef> beach_rooms() {
   place_radio(room_named(rooms, "beach04"), 600);
   place_frisbee(room_named(rooms, "beach06"), 250, 560);
   lay_out_beach05(room_named(rooms, "beach05"));
+  lay_out_beach07(room_named(rooms, "beach07"));
+  // Below the promenade of beach07.
+  rooms.push_back(sand_room());
   return rooms;
 }
 

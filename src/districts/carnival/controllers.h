@@ -7,11 +7,10 @@
 #include "districts/carnival/carousel/carousel.h"
 #include "districts/carnival/pier/pier.h"
 #include "districts/carnival/streets/streets.h"
+#include "districts/carnival/strength_tester/strength_tester.h"
+#include "districts/carnival/target_throwing/target_throwing.h"
 
 namespace coinville {
-
-class carnival08control_object : public room_controller { COINVILLE_KIND(carnival08control_object) };
-class carnival06control_object : public room_controller { COINVILLE_KIND(carnival06control_object) };
 
 void define_carnival(engine::GameDef& def);
 std::vector<engine::RoomDef> carnival_rooms();

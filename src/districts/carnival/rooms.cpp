@@ -26,17 +26,20 @@ const RoomFacts strip[] = {
 }  // namespace
 
 void define_carnival(engine::GameDef& def) {
-  add_kinds<carnival08control_object, carnival06control_object>(def.kinds);
   define_streets(def);
   define_carousel(def);
   define_pier(def);
   define_fishing(def);
   add_room_facts(strip);
+  define_target_throwing(def);
+  define_strength_tester(def);
 }
 
 std::vector<engine::RoomDef> carnival_rooms() {
   std::vector<engine::RoomDef> rooms = street_rooms(strip, Scenery::carnival);
   place_bus_stop(rooms, "carnival01");
+  lay_out_carnival08(room_named(rooms, "carnival08"));
+  lay_out_carnival06(room_named(rooms, "carnival06"));
   place_barrel(room_named(rooms, "carnival05"), 560);  // with a coin hidden inside
   dress_carnival01(room_named(rooms, "carnival01"));
   dress_carnival02(room_named(rooms, "carnival02"));

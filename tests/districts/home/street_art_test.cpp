@@ -17,8 +17,8 @@ TEST(StreetPictures, EveryPictureHasTheFramesItsCodeShows) {
       {"manbridge_sprite", 2},        {"mandinerwalk_sprite", 2},    {"mandinerstand_sprite", 1},
       {"pigeonflyleft_sprite", 2},    {"pigeonstandleft_sprite", 1}, {"girafferight_sprite", 2},
       {"giraffeleft_sprite", 1},      {"elephantright_sprite", 1},   {"elephantleft_sprite", 1},
-      {"jumpfish_sprite", 3},         {"jumpfishsplash_sprite", 1},  {"television_sprite", 1},
-      {"herotelevision_sprite", 1},   {"whitenoise_sprite", 9},      {"televisionfishscreen_sprite", 1},
+      {"jumpfishright_sprite", 3},    {"jumpfishleft_sprite", 3},    {"jumpfishsplash_sprite", 1},
+      {"television_sprite", 1},       {"herotelevision_sprite", 1},   {"whitenoise_sprite", 9},      {"televisionfishscreen_sprite", 1},
       {"goldfishright_sprite", 2},    {"goldfishleft_sprite", 2},    {"televisioncar_sprite", 2},
       {"televisiondancescreen_sprite", 1}, {"televisiondanceman_sprite", 2},
   };

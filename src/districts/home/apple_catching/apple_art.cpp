@@ -171,9 +171,13 @@ void paint_apple_tree(engine::Image& background) {
   background.blit(k.render(), left, top);
 }
 
+art::FigureLook amy_look() { return amy; }
+
 void define_apple_art(engine::GameDef& def) {
   def.sprites.define("womancatchwalkleft_sprite", art::figure_painter(amy, Pose::walk, Facing::left));
   def.sprites.define("womancatchstandleft_sprite", art::figure_painter(amy, Pose::stand, Facing::left));
+  def.sprites.define("womancatchwalkright_sprite", art::figure_painter(amy, Pose::walk, Facing::right));
+  def.sprites.define("womancatchstandright_sprite", art::figure_painter(amy, Pose::stand, Facing::right));
   def.sprites.define("basketwalk_sprite", art::figure_painter(art::hero_look(), Pose::carry_basket, Facing::down));
   def.sprites.define("basket_sprite", basket_picture);
   def.sprites.define("apple_sprite", apple_picture);

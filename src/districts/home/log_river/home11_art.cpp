@@ -133,6 +133,11 @@ void define_home11_art(engine::GameDef& def) {
   def.sprites.define("boyboatturn_sprite", boy(Pose::stand, Facing::down));
   def.sprites.define("boyboatright_sprite", boy(Pose::stand, Facing::right));
   def.sprites.define("boyboatwalkright_sprite", boy(Pose::walk, Facing::right));
+  // At the pond of park07, where he plays with his boat: running to and fro and jumping for
+  // joy as it comes in.
+  def.sprites.define("boyboatwalkleft_sprite", boy(Pose::walk, Facing::left));
+  def.sprites.define("boyboatjumpleft_sprite", [] { return tall_picture({boy_frame(Pose::cheer, Facing::down, 0)}); });
+  def.sprites.define("boyboatjumpright_sprite", [] { return tall_picture({boy_frame(Pose::cheer, Facing::down, 1)}); });
   def.sprites.define("boyboattake_sprite", taking_picture);
   def.sprites.define("boyboatget_sprite", [] {
     return pose_with_boat(boy_look(), Pose::walk, Facing::right, boat_hold::both_hands);
