@@ -70,7 +70,7 @@ void define_game(engine::GameDef& def) {
   define_carnival(def);
   define_zoo(def);
   define_city(def);
-  define_dojo(def);
+  define_city_challenges(def);
   define_bus(def);
   define_zoo_path(def);
   define_room_order(def);

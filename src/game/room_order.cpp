@@ -50,8 +50,13 @@ const std::vector<const char*>& challenge_room_order() {
       "dinergame", "dinerresult",  // waiting tables, and its result room
       "fishing",                   // the river clean-up
       "sand",                      // the sand sculptures, below beach07
+      "diveintro", "diveshaft", "divetreasure",  // the volcano dive, in this order
+      // The security building: its lobby, then its floors, each ride going to the next.
+      "elevatorentry", "elevator01", "elevator02", "elevator03", "elevator04", "elevator05",
+      "elevator06", "elevator07", "elevator08", "elevator09", "elevator10",
       // The vine climb's six screens, bottom to top, and the drop below them.
       "climb01", "climb02", "climb03", "climb04", "climb05", "climb06", "climbfall",
+      "skate",  // the mail round and the cone run
   };
   return order;
 }
@@ -67,7 +72,8 @@ const std::vector<const char*>& arcade_game_room_order() {
 void define_room_order(engine::GameDef& def) {
   std::vector<engine::RoomDef> rooms;
   for (auto&& part : {home_rooms(), arcade_hall_rooms(), robot_flight_rooms(), park_rooms(),
-                      beach_rooms(), carnival_rooms(), zoo_rooms(), city_rooms(), dojo_rooms()})
+                      beach_rooms(), carnival_rooms(), zoo_rooms(), city_rooms(),
+                      city_challenge_rooms()})
     std::move(part.begin(), part.end(), std::back_inserter(rooms));
   for (const auto* order : {&town_room_order(), &arcade_game_room_order(), &challenge_room_order()})
     for (std::string_view name : *order) {

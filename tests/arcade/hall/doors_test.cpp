@@ -75,7 +75,8 @@ TEST_F(SlidingDoors, CloseFromTheStepAfterTheHeroLeavesAndReopenOnceShut) {
 }
 
 TEST_F(SlidingDoors, WithNoHeroAboutTheyWaitHeldOpenAndCloseWhenHeIsBackAway) {
-  start("beach02");
+  // In home12: beach02's controller makes a new hero at once where none is left.
+  start("home12");
   steps(20);
   hero()->destroy();
   steps(100);
