@@ -74,14 +74,16 @@ engine::SpriteFrames figure_picture(std::vector<engine::Image> frames) {
   return out;
 }
 
+engine::Image figure_image(const FigureLook& look, FigureShot shot) {
+  Sketch sketch(figure_width, figure_height, figure_origin_x, figure_origin_y);
+  draw_figure(sketch, look, shot.pose, shot.facing, shot.frame, shot.lift);
+  return sketch.render();
+}
+
 engine::SpritePainter figure_frames(FigureLook look, std::vector<FigureShot> shots) {
   return [look, shots] {
     std::vector<engine::Image> frames;
-    for (const FigureShot& shot : shots) {
-      Sketch sketch(figure_width, figure_height, figure_origin_x, figure_origin_y);
-      draw_figure(sketch, look, shot.pose, shot.facing, shot.frame);
-      frames.push_back(sketch.render());
-    }
+    for (const FigureShot& shot : shots) frames.push_back(figure_image(look, shot));
     return figure_picture(std::move(frames));
   };
 }

@@ -97,13 +97,17 @@ engine::SpriteFrames figure_picture(std::vector<engine::Image> frames);
 // The same as a sprite's painter, so that a person's pictures are painted on first use.
 engine::SpritePainter figure_painter(FigureLook look, Pose pose, Facing facing);
 
-// One frame of a pose, for pictures whose frames come from several poses or facings (a
-// person who turns: facing left, facing us, facing right).
+// One frame of a pose, raised by `lift`, for pictures whose frames come from several poses
+// or facings (a person who turns: facing left, facing us, facing right).
 struct FigureShot {
   Pose pose;
   Facing facing;
   int frame = 0;
+  double lift = 0;
 };
+// One such frame at the painter's standard size and origin.
+engine::Image figure_image(const FigureLook& look, FigureShot shot);
+// A picture whose frames are these shots, painted on first use.
 engine::SpritePainter figure_frames(FigureLook look, std::vector<FigureShot> shots);
 
 // One frame drawn into a sketch whose origin is the figure's origin (for pictures that put a

@@ -1,30 +1,10 @@
 #include "districts/beach/art_kit.h"
 
-#include "core/art/sketch.h"
 #include "engine/color.h"
 
 namespace coinville::beach_art {
 
-using art::figure_height;
-using art::figure_origin_x;
 using art::figure_origin_y;
-using art::figure_width;
-
-engine::Image figure_image(const art::FigureLook& look, Shot shot) {
-  art::Sketch sketch(figure_width, figure_height, figure_origin_x, figure_origin_y);
-  art::draw_figure(sketch, look, shot.pose, shot.facing, shot.frame, shot.lift);
-  return sketch.render();
-}
-
-engine::SpritePainter figure_shots(art::FigureLook look, std::vector<Shot> shots) {
-  return [look, shots] {
-    engine::SpriteFrames out;
-    out.origin_x = figure_origin_x;
-    out.origin_y = figure_origin_y;
-    for (const Shot& shot : shots) out.frames.push_back(figure_image(look, shot));
-    return out;
-  };
-}
 
 engine::SpritePainter wading_figure(art::FigureLook look, art::Pose pose, art::Facing facing,
                                     int waterline) {

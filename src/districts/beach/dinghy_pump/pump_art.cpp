@@ -22,9 +22,9 @@ using art::Facing;
 using art::flat;
 using art::FigureLook;
 using art::Pose;
-using beach_art::figure_image;
-using beach_art::figure_shots;
-using beach_art::Shot;
+using art::figure_image;
+using art::figure_frames;
+using art::FigureShot;
 using engine::Image;
 using engine::SpriteFrames;
 using namespace palette;
@@ -75,22 +75,22 @@ FigureLook girl_look() {
 }
 
 // Working the pump: the knee raised (frame 0), then the foot pushed down (frame 1).
-std::vector<Shot> pumping(Facing facing) {
+std::vector<FigureShot> pumping(Facing facing) {
   return {{Pose::kick_low, facing, 0}, {Pose::stand, facing, 0}};
 }
 
 // Fidgeting while they wait: looking out to sea, up at grandpa, and shifting about.
-std::vector<Shot> fidgeting() {
+std::vector<FigureShot> fidgeting() {
   return {{Pose::stand, Facing::right, 0}, {Pose::talk, Facing::right, 1}, {Pose::stand, Facing::down, 0}};
 }
 
 void define_family(engine::GameDef& def) {
   const FigureLook man = oldman_look();
-  def.sprites.define("oldmanpump_sprite", figure_shots(man, pumping(Facing::right)));
+  def.sprites.define("oldmanpump_sprite", figure_frames(man, pumping(Facing::right)));
   def.sprites.define("oldmanturn_sprite",
-                     figure_shots(man, {{Pose::stand, Facing::down, 0}, {Pose::talk, Facing::left, 1}}));
+                     figure_frames(man, {{Pose::stand, Facing::down, 0}, {Pose::talk, Facing::left, 1}}));
   def.sprites.define("oldmanturnback_sprite",
-                     figure_shots(man, {{Pose::stand, Facing::down, 0}, {Pose::stand, Facing::right, 0}}));
+                     figure_frames(man, {{Pose::stand, Facing::down, 0}, {Pose::stand, Facing::right, 0}}));
   def.sprites.define("oldmanstand_sprite", art::figure_painter(man, Pose::stand, Facing::right));
   def.sprites.define("oldmanwalkright_sprite", art::figure_painter(man, Pose::walk, Facing::right));
   def.sprites.define("oldmanwalkleft_sprite", art::figure_painter(man, Pose::walk, Facing::left));
@@ -99,11 +99,11 @@ void define_family(engine::GameDef& def) {
                      beach_art::wading_figure(man, Pose::walk, Facing::right, 14));
   for (const auto& [name, look] : {std::pair{"boybeach", boy_look()}, std::pair{"girlbeach", girl_look()}}) {
     const std::string stem = name;
-    def.sprites.define(stem + "_sprite", figure_shots(look, fidgeting()));
+    def.sprites.define(stem + "_sprite", figure_frames(look, fidgeting()));
     def.sprites.define(stem + "walkright_sprite", art::figure_painter(look, Pose::walk, Facing::right));
     def.sprites.define(stem + "walkleft_sprite", art::figure_painter(look, Pose::walk, Facing::left));
   }
-  def.sprites.define("heropump_sprite", figure_shots(art::hero_look(), pumping(Facing::right)));
+  def.sprites.define("heropump_sprite", figure_frames(art::hero_look(), pumping(Facing::right)));
 }
 
 // ---------------------------------------------------------------- the dinghy

@@ -22,7 +22,7 @@ using art::FigureLook;
 using art::Pose;
 using art::Sketch;
 using art::flat;
-using beach_art::figure_shots;
+using art::figure_frames;
 using engine::Image;
 using engine::SpriteFrames;
 using namespace palette;
@@ -50,18 +50,18 @@ FigureLook sculptor_look() {
 void define_people(engine::GameDef& def) {
   const FigureLook man = sculptor_look();
   def.sprites.define("mansandbuild_sprite",
-                     figure_shots(man, {{Pose::stand, Facing::left, 0},
+                     figure_frames(man, {{Pose::stand, Facing::left, 0},
                                         {Pose::toss, Facing::left, 0},
                                         {Pose::toss, Facing::left, 1}}));
   def.sprites.define("mansandstand_sprite",
-                     figure_shots(man, {{Pose::stand, Facing::down, 0}, {Pose::talk, Facing::right, 1}}));
+                     figure_frames(man, {{Pose::stand, Facing::down, 0}, {Pose::talk, Facing::right, 1}}));
   def.sprites.define("mansandwalkdown_sprite", art::figure_painter(man, Pose::walk, Facing::down));
   def.sprites.define("mansandwalkup_sprite", art::figure_painter(man, Pose::walk, Facing::up));
   def.sprites.define("mansandwin_sprite", art::figure_painter(man, Pose::cheer, Facing::down));
   def.sprites.define("mansandscratch_sprite",
-                     figure_shots(man, {{Pose::stand, Facing::down, 0}, {Pose::talk, Facing::left, 0}}));
+                     figure_frames(man, {{Pose::stand, Facing::down, 0}, {Pose::talk, Facing::left, 0}}));
   def.sprites.define("herolook_sprite",
-                     figure_shots(art::hero_look(), {{Pose::stand, Facing::left, 0},
+                     figure_frames(art::hero_look(), {{Pose::stand, Facing::left, 0},
                                                      {Pose::stand, Facing::up, 0},
                                                      {Pose::stand, Facing::right, 0}}));
 }

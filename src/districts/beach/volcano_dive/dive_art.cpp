@@ -25,8 +25,8 @@ using art::FigureLook;
 using art::Pose;
 using art::Sketch;
 using art::flat;
-using beach_art::figure_image;
-using beach_art::figure_shots;
+using art::figure_image;
+using art::figure_frames;
 using engine::Image;
 using engine::SpriteFrames;
 using namespace palette;
@@ -85,7 +85,7 @@ void define_hero(engine::GameDef& def) {
     def.sprites.define("herodiveend" + s + "_sprite", [facing] { return hanging({hanging_hero(facing, 0, false)}); });
     def.sprites.define("herodivewave" + s + "_sprite",
                        [facing] { return hanging({hanging_hero(facing, 0, false), hanging_hero(facing, 1, false)}); });
-    def.sprites.define("herojump" + s + "_sprite", figure_shots(hero, {{Pose::cheer, Facing::down, 0}}));
+    def.sprites.define("herojump" + s + "_sprite", figure_frames(hero, {{Pose::cheer, Facing::down, 0}}));
   }
   def.sprites.define("herodivestart_sprite", [] { return hanging({hanging_hero(Facing::right, 0, true)}); });
 }

@@ -3,6 +3,7 @@
 #include "core/coins.h"
 #include "core/game_state.h"
 #include "districts/city/mail_round/mail_round.h"
+#include "districts/city/streets/street_traffic.h"
 
 namespace coinville {
 
@@ -96,8 +97,13 @@ void city08control_object::on_create() {
   send_walker<skatepeople2_object>(*this, 1);
   send_walker<skatepeople3_object>(*this, 2);
   send_walker<skatepeople4_object>(*this, 3);
+  street_traffic::start(*this);
   create<manskateboard_object>(manskateboard_object::start_x, manskateboard_object::ride_y);
   write(&control_object::skateintro, 1);
+}
+
+void city08control_object::on_timer(int n) {
+  if (n == street_traffic::car_timer) street_traffic::next_car(*this);
 }
 
 void city08control_object::on_step() {

@@ -1,5 +1,5 @@
 #pragma once
-// CHIP, the mailman of city08 who rides a skateboard: he rides in, offers the mail round
+// CHIP, the mailman of city08 who rides a skateboard (between the street's cars): he rides in, offers the mail round
 // on his board, lends the board for the run in room `skate`, takes it back when the hero
 // rides up again and tells him how it went; after a lost mail round he offers the cone
 // run. At the end of every branch he rides away for good (and may be seen jumping across
@@ -20,6 +20,7 @@ class city08control_object : public talk_controller {
 
   void on_create() override;
   void on_step() override;
+  void on_timer(int n) override;  // the street's next car
 
   // ---- the rows' actions
   void launch_run();
