@@ -38,7 +38,7 @@ void arcade_banner::on_timer(int n) {
 
 void arcade_banner::on_draw(engine::Canvas& c) {
   if (getreadycolor == 0) return;
-  draw_text(c, *this, banner_x, banner_y, text_, getreadycolor == 1 ? engine::red : engine::yellow,
+  draw_text(c, *this, banner_x, banner_y, banner_text(), getreadycolor == 1 ? engine::red : engine::yellow,
             engine::Align::center);
 }
 
@@ -54,6 +54,10 @@ void end_won_game(const engine::Instance& by) {
   const bool all_won = state && state->vgracewin == 1 && state->vgknightwin == 1 &&
                        state->vgalienwin == 1 && state->vgrobotwin == 1;
   by.world().goto_room(all_won ? "arcadeending" : "arcade");
+}
+
+void define_sound_once(engine::GameDef& def, const char* name, engine::SoundMaker maker) {
+  if (def.sounds.find(name) == engine::no_sound) def.sounds.define(name, std::move(maker));
 }
 
 void back_to_hall(const engine::Instance& by) { by.world().goto_room("arcade"); }
