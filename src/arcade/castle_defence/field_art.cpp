@@ -208,12 +208,14 @@ namespace coinville {
 
 namespace {
 
-void paint_sky(engine::Image& img, int stars) {
+// Four bands of night sky down to `horizon`, stars in the upper ones, and the moon.
+void paint_sky(engine::Image& img, int stars, int horizon) {
   const engine::Color bands[] = {palette::ink, palette::night, palette::night, palette::dusk};
-  for (int i = 0; i < 4; ++i) img.fill_rect(0, i * 40, img.width(), 41, bands[i]);
+  const int band = horizon / 4;
+  for (int i = 0; i < 4; ++i) img.fill_rect(0, i * band, img.width(), band + 1, bands[i]);
   art::Dice dice(11);
   for (int i = 0; i < stars; ++i)
-    img.put(dice.below(img.width()), dice.below(150), i % 6 == 0 ? palette::sun : palette::cloud);
+    img.put(dice.below(img.width()), dice.below(horizon - band), i % 6 == 0 ? palette::sun : palette::cloud);
   img.fill_rect(620, 24, 22, 22, palette::cloud);  // the moon
   img.fill_rect(626, 24, 16, 16, palette::grey1);
 }
@@ -223,7 +225,7 @@ void paint_sky(engine::Image& img, int stars) {
 // The field before the castle: the night sky, the castle's wall and tower at the left edge,
 // and three trodden paths on dark grass, one per lane.
 void paint_castle_field(engine::Image& img) {
-  paint_sky(img, 60);
+  paint_sky(img, 60, 160);
   img.fill_rect(0, 160, img.width(), 240, palette::leaf_dark);
   for (int lane = 0; lane < 3; ++lane) {
     const int feet = 154 + 76 * lane;
@@ -238,7 +240,7 @@ void paint_castle_field(engine::Image& img) {
 
 // The scenes' backdrop: the night sky over the hills, the castle's outline on the horizon.
 void paint_castle_night(engine::Image& img) {
-  paint_sky(img, 120);
+  paint_sky(img, 120, 320);
   for (int x = 0; x < img.width(); ++x) {
     const int top = 300 - int(14 * std::sin(x * 0.011) + 8 * std::sin(x * 0.037 + 2));
     img.fill_rect(x, top, 1, img.height() - top, palette::ink);

@@ -55,9 +55,10 @@ SpriteFrames title_flash() {
   return out;
 }
 
+// Placed at x 320, a word stands centred on the screen over the sword.
 SpriteFrames title_word(const char* word, const palette::Shades& m) {
-  return sketched_frames(1, 560, 100, 280, 50, [=](Sketch& k, int) {
-    paint_block_word(k, word, 12, -42, m);
+  return sketched_frames(1, 640, 100, 240, 50, [=](Sketch& k, int) {
+    paint_block_word(k, word, 12, -42, m, 80);
   });
 }
 

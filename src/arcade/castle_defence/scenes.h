@@ -91,7 +91,9 @@ class crawl_text : public engine::Instance {
 
  protected:
   crawl_text(std::span<const std::string_view> lines, double end_y)
-      : lines_(lines), end_y_(end_y) {}
+      : lines_(lines), end_y_(end_y) {
+    depth = -1000;  // over the parade
+  }
   virtual void on_scrolled_away() = 0;
 
  private:

@@ -33,9 +33,10 @@ const glyph* glyph_of(char c) {
 
 }  // namespace
 
-void paint_block_word(art::Sketch& k, std::string_view word, double cell, double top, const palette::Shades& m) {
+void paint_block_word(art::Sketch& k, std::string_view word, double cell, double top,
+                      const palette::Shades& m, double centre_x) {
   const double advance = cell * 6;
-  const double left = -(advance * double(word.size()) - cell) / 2;
+  const double left = centre_x - (advance * double(word.size()) - cell) / 2;
   for (size_t i = 0; i < word.size(); ++i) {
     const glyph* g = glyph_of(word[i]);
     if (!g) continue;
@@ -48,6 +49,5 @@ void paint_block_word(art::Sketch& k, std::string_view word, double cell, double
         }
   }
 }
-
 
 }  // namespace coinville

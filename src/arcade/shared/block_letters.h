@@ -6,9 +6,9 @@
 
 namespace coinville {
 
-// A word centred on x 0 with its cells `cell` px square, the top of its letters at `top`:
-// each cell a shaded block, the blocks of one letter ringed together.
+// A word centred on x `centre_x` with its cells `cell` px square, the top of its letters at
+// `top`: each cell a shaded block, the blocks of one letter ringed together.
 void paint_block_word(art::Sketch& k, std::string_view word, double cell, double top,
-                      const palette::Shades& m);
+                      const palette::Shades& m, double centre_x = 0);
 
 }  // namespace coinville
