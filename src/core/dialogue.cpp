@@ -115,6 +115,8 @@ void talk_controller::draw_talk(engine::Canvas& c) {
   if (row->question != 0) {
     draw_text(c, *this, yes_x, line_y, "YES", engine::white, Align::center);
     draw_text(c, *this, no_x, line_y, "NO", engine::white, Align::center);
+  } else if (row->text.make) {
+    draw_text(c, *this, line_x, line_y, row->text.make(*this), engine::white, Align::center);
   } else if (!row->line.empty()) {
     draw_text(c, *this, line_x, line_y, row->line, engine::white, Align::center);
   }

@@ -6,10 +6,10 @@
 
 namespace coinville {
 
-// Shows `picture` at its first frame, not animating.
-inline void show_still(engine::Instance& thing, std::string_view picture) {
+// Shows `picture` at one of its frames (the first unless told), not animating.
+inline void show_still(engine::Instance& thing, std::string_view picture, double frame = 0) {
   thing.set_sprite(picture);
-  thing.frame = 0;
+  thing.frame = frame;
   thing.image_speed = 0;
 }
 

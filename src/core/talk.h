@@ -22,6 +22,7 @@
 //   };
 //   const talk_lines& home04control_object::lines() const { return amy_lines; }
 #include <functional>
+#include <string>
 #include <string_view>
 #include <type_traits>
 #include <vector>
@@ -173,6 +174,11 @@ class talk_action {
   std::function<void(talk_controller&)> act_;
 };
 
+// A line made when it is shown, for lines that tell a number ("YOU  HAVE  3  COINS.").
+struct talk_text {
+  std::function<std::string(const talk_controller&)> make;
+};
+
 // A question in a dialogue: the first (answers 1 YES, 2 NO) or the second question of a
 // host's offer of a harder level (answers 3 YES, 4 NO).
 struct talk_question {
@@ -188,6 +194,7 @@ struct talk_row {
   double talk = 0;
   talk_if when;
   std::string_view line;
+  talk_text text;    // or a line made when it is shown
   int question = 0;  // 0, or the level of the question asked here
   talk_action action;
 
@@ -200,6 +207,8 @@ struct talk_row {
       : talk(at), when(std::move(cond)), question(q.level), action(std::move(act)) {}
   talk_row(double at, talk_if cond, talk_action act)
       : talk(at), when(std::move(cond)), action(std::move(act)) {}
+  talk_row(double at, talk_if cond, talk_text made)
+      : talk(at), when(std::move(cond)), text(std::move(made)) {}
 };
 
 // A person's dialogue. Where several rows match, the first one counts.

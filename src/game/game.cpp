@@ -2,6 +2,8 @@
 
 #include "arcade/castle_defence/castle_defence.h"
 #include "arcade/hall/controllers.h"
+#include "arcade/hall/doors.h"
+#include "arcade/platformer/platformer.h"
 #include "arcade/robot_flight/robot_flight.h"
 #include "core/art/fonts.h"
 #include "core/art/hero.h"
@@ -62,6 +64,7 @@ void define_game(engine::GameDef& def) {
   define_room_controllers(def);
   define_home(def);
   define_arcade_halls(def);
+  define_platformer(def);
   define_robot_flight(def);
   define_castle_defence(def);
   define_park(def);
@@ -69,7 +72,7 @@ void define_game(engine::GameDef& def) {
   define_carnival(def);
   define_zoo(def);
   define_city(def);
-  define_dojo(def);
+  define_city_challenges(def);
   define_bus(def);
   define_zoo_path(def);
   define_room_order(def);
@@ -79,6 +82,7 @@ void define_game(engine::GameDef& def) {
   define_ending(def);  // after the town's rooms: the closing sequence ends the room order
   // They place their things in rooms defined above.
   define_bed(def);
+  place_hall_entrances(def);
   define_touch_layer(def);
   define_hero_touches(def);  // last: the hero touches things of every subsystem
   def.new_game = new_game;

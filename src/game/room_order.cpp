@@ -6,6 +6,8 @@
 
 #include "arcade/castle_defence/castle_defence.h"
 #include "arcade/hall/controllers.h"
+#include "arcade/hall/owner_speech.h"
+#include "arcade/platformer/platformer.h"
 #include "arcade/robot_flight/robot_flight.h"
 #include "core/bus/bus.h"
 #include "districts/beach/controllers.h"
@@ -25,8 +27,7 @@ const std::vector<const char*>& town_room_order() {
       // home02 and the bus stop.
       "home11", "home10", "home09", "home08", "home01", "home02", "home12", "home03", "home04",
       "home05", "home06", "home07",
-      // The second hall has no walls: its left edge opens onto the right end of the home
-      // street (beyond home07's wall, walking back in), its right edge into the first hall.
+      // The halls, behind the doors of home12 and beach02; their walls keep the hero inside.
       "arcade1", "arcade",
       // Behind the doors of the home street.
       "house", "diner",
@@ -49,8 +50,11 @@ const std::vector<const char*>& challenge_room_order() {
   static const std::vector<const char*> order = {
       "dinergame", "dinerresult",  // waiting tables, and its result room
       "fishing",                   // the river clean-up
+      "sand",                      // the sand sculptures, below beach07
+      "diveintro", "diveshaft", "divetreasure",  // the volcano dive, in this order
       // The vine climb's six screens, bottom to top, and the drop below them.
       "climb01", "climb02", "climb03", "climb04", "climb05", "climb06", "climbfall",
+      "skate",  // the mail round and the cone run
   };
   return order;
 }
@@ -68,8 +72,8 @@ const std::vector<const char*>& arcade_game_room_order() {
 void define_room_order(engine::GameDef& def) {
   std::vector<engine::RoomDef> rooms;
   for (auto&& part : {home_rooms(), arcade_hall_rooms(), robot_flight_rooms(),
-                      castle_defence_rooms(), park_rooms(),
-                      beach_rooms(), carnival_rooms(), zoo_rooms(), city_rooms(), dojo_rooms()})
+                      castle_defence_rooms(), park_rooms(), beach_rooms(), carnival_rooms(),
+                      zoo_rooms(), city_rooms(), city_challenge_rooms()})
     std::move(part.begin(), part.end(), std::back_inserter(rooms));
   for (const auto* order : {&town_room_order(), &arcade_game_room_order(), &challenge_room_order()})
     for (std::string_view name : *order) {
@@ -80,6 +84,10 @@ void define_room_order(engine::GameDef& def) {
   for (engine::RoomDef& room : bus_rooms()) def.rooms.add(std::move(room));
   // The log river below home11, entered by name.
   def.rooms.add(log_room());
+  // The arcade owner's speech, entered by name when every video game is won.
+  def.rooms.add(owner_speech_room());
+  // The second hall's platformer: its screens and levels follow one another.
+  for (engine::RoomDef& room : platformer_rooms()) def.rooms.add(std::move(room));
 }
 
 }  // namespace coinville

@@ -63,30 +63,14 @@ TEST_F(TownRooms, EveryDistrictStripWalksFromWallToWall) {
   }
 }
 
-TEST_F(TownRooms, SecondHallOpensOntoTheStreetAndIntoTheFirstHall) {
-  start("arcade1");
-  hero()->x = 4;
-  press(Key::left);
-  EXPECT_EQ(room(), "home07");
-  EXPECT_EQ(hero()->x, 800);
-  down(Key::left);
-  steps(10);
-  up(Key::left);
-  EXPECT_LT(hero()->x, 800);  // behind home07's wall he walks back into the street
-
-  start("arcade1");
-  hero()->x = 796;
-  press(Key::right);
-  EXPECT_EQ(room(), "arcade");
-  EXPECT_EQ(hero()->x, 0);
-}
-
 TEST_F(TownRooms, OnlyTheStartRoomsMakeAMissingHero) {
   for (const char* name : coinville::town_room_order()) {
     open(name);
     hero()->destroy();
     steps();
-    const bool makes = std::string_view(name) == "home01" || std::string_view(name) == "city10";
+    // beach02 too, where a dive that did not end in beach03 brings the hero back.
+    const bool makes = std::string_view(name) == "home01" || std::string_view(name) == "city10" ||
+                       std::string_view(name) == "beach02";
     ASSERT_EQ(count<coinville::hero_object>(), makes ? 1 : 0) << name;
     if (makes) {
       EXPECT_EQ(hero()->x, 400);

@@ -1,6 +1,7 @@
 #pragma once
 // The game room's frame: the opening banner, the control with its wave clock, the wave end
 // and the banners between waves and at the end, the castle flag and the closing room.
+#include "arcade/hall/arcade_games.h"
 #include "arcade/shared/arcade_game.h"
 #include "core/var_names.h"
 #include "engine/world.h"
@@ -115,7 +116,7 @@ class vgtheend_object : public engine::Instance {
  public:
   vgtheend_object() { visible = false; }
   void on_create() override { timer[0] = 430; }
-  void on_timer(int) override { end_won_game(*this); }
+  void on_timer(int) override { all_games_won_check(*this); }
 };
 
 }  // namespace coinville

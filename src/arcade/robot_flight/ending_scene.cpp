@@ -1,4 +1,5 @@
 // The ending room: the winning robot, the dragon on its heels, the crystal ring, the end logo.
+#include "arcade/hall/arcade_games.h"
 #include "arcade/robot_flight/control.h"
 #include "arcade/robot_flight/depths.h"
 #include "arcade/robot_flight/scenes.h"
@@ -161,7 +162,7 @@ void vgrobotlogoending_object::on_key_pressed(engine::Key k) {
 
 void vgrobotlogoending_object::leave() const {
   stop(robot_music);
-  end_won_game(*this);
+  all_games_won_check(*this);
 }
 
 }  // namespace coinville

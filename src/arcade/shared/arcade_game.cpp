@@ -3,7 +3,6 @@
 
 #include "core/challenge.h"
 #include "core/clouds.h"
-#include "core/game_state.h"
 #include "core/hero.h"
 #include "core/talk.h"
 #include "core/text.h"
@@ -47,13 +46,6 @@ void arcade_banner::bind(engine::VarVisitor& v) { v("getreadycolor", getreadycol
 void clear_town_actors(const engine::Instance& title) {
   title.destroy_all<hero_object>();
   remove_clouds(title);
-}
-
-void end_won_game(const engine::Instance& by) {
-  const control_object* state = by.first<control_object>();
-  const bool all_won = state && state->vgracewin == 1 && state->vgknightwin == 1 &&
-                       state->vgalienwin == 1 && state->vgrobotwin == 1;
-  by.world().goto_room(all_won ? "arcadeending" : "arcade");
 }
 
 void define_sound_once(engine::GameDef& def, const char* name, engine::SoundMaker maker) {

@@ -7,8 +7,7 @@
 //   game's banner does something else then;
 // - clear_town_actors: a game's title room takes the hero and the clouds away (the hall
 //   makes a new hero when the game comes back to it);
-// - end_won_game: a won game ends in the all-games-won check, which leads to the arcade
-//   owner's speech or back to the hall;
+// (a won game ends in the halls' all_games_won_check, arcade/hall/arcade_games.h);
 // - back_to_hall: the way back to the first hall after a game over;
 // - define_sound_once: a game's sound under a name the town may use too.
 #include <string_view>
@@ -39,7 +38,6 @@ class arcade_banner : public engine::Instance {
 void clear_town_actors(const engine::Instance& title);
 // A sound the town may already have under this name keeps the town's.
 void define_sound_once(engine::GameDef& def, const char* name, engine::SoundMaker maker);
-void end_won_game(const engine::Instance& by);
 void back_to_hall(const engine::Instance& by);
 
 }  // namespace coinville

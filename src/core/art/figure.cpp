@@ -66,6 +66,20 @@ engine::SpriteFrames paint_figure(const FigureLook& look, Pose pose, Facing faci
   return out;
 }
 
+engine::SpritePainter figure_frames(FigureLook look, std::vector<FigureShot> shots) {
+  return [look, shots] {
+    engine::SpriteFrames out;
+    out.origin_x = figure_origin_x;
+    out.origin_y = figure_origin_y;
+    for (const FigureShot& shot : shots) {
+      Sketch sketch(figure_width, figure_height, figure_origin_x, figure_origin_y);
+      draw_figure(sketch, look, shot.pose, shot.facing, shot.frame);
+      out.frames.push_back(sketch.render());
+    }
+    return out;
+  };
+}
+
 engine::SpritePainter figure_painter(FigureLook look, Pose pose, Facing facing) {
   return [look, pose, facing] { return paint_figure(look, pose, facing); };
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The one painter of every person in the town: a person is a few lines of description
 // (skin, hair, clothes, hat, size) and a pose, and the painter draws the frames.
+#include <vector>
+
 #include "core/art/palette.h"
 #include "core/art/sketch.h"
 #include "engine/sprite.h"
@@ -92,6 +94,15 @@ inline constexpr double basket_grip_x = 14, basket_grip_y = -2;
 engine::SpriteFrames paint_figure(const FigureLook& look, Pose pose, Facing facing);
 // The same as a sprite's painter, so that a person's pictures are painted on first use.
 engine::SpritePainter figure_painter(FigureLook look, Pose pose, Facing facing);
+
+// One frame of a pose, for pictures whose frames come from several poses or facings (a
+// person who turns: facing left, facing us, facing right).
+struct FigureShot {
+  Pose pose;
+  Facing facing;
+  int frame = 0;
+};
+engine::SpritePainter figure_frames(FigureLook look, std::vector<FigureShot> shots);
 
 // One frame drawn into a sketch whose origin is the figure's origin (for pictures that put a
 // figure into a prop: a balloon basket, a skateboard). `lift` raises the whole figure.

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/frame_art.h"
+#include "core/art/skateboard.h"
 
 namespace coinville::art {
 namespace {
@@ -13,21 +13,6 @@ FigureLook waiter_look() {
   FigureLook look = hero_look();
   look.apron = true;
   return look;
-}
-
-// The hero riding a skateboard to the left; the wheels stand 4 pixels higher than a walker's
-// shoes, as the rider is shown 4 pixels lower.
-engine::SpriteFrames skater() {
-  Sketch k(figure_width, figure_height, figure_origin_x, figure_origin_y);
-  const int wheels = feet_row - 4;  // the ink under the wheels
-  k.layer();
-  k.rect(-17, wheels - 4.5, 17, wheels - 2.5, material::dark_brown);
-  k.rect(-19, wheels - 5.5, -16, wheels - 3.5, material::dark_brown);
-  k.rect(16, wheels - 5.5, 19, wheels - 3.5, material::dark_brown);
-  k.layer();
-  for (double x : {-11.0, 11.0}) k.ellipse(x, wheels - 1.5, 1.8, 1.8, material::grey_cloth);
-  draw_figure(k, hero_look(), Pose::skate, Facing::left, 0, feet_row - (wheels - 6));
-  return one_frame(k.render(), figure_origin_x, figure_origin_y);
 }
 
 }  // namespace
@@ -72,7 +57,7 @@ void define_hero_sprites(engine::GameDef& def) {
   def.sprites.define("herodojokick_sprite", figure_painter(hero, Pose::kick, Facing::right));
   def.sprites.define("herodojokicklow_sprite", figure_painter(hero, Pose::kick_low, Facing::right));
   def.sprites.define("herodojokickhigh_sprite", figure_painter(hero, Pose::kick_high, Facing::right));
-  def.sprites.define("heroskateleft_sprite", skater);
+  def.sprites.define("heroskateleft_sprite", board_rider_painter(hero, Pose::skate, Facing::left));
 }
 
 }  // namespace coinville::art

@@ -6,6 +6,7 @@
 #include "core/art/figure.h"
 #include "engine/image.h"
 #include "engine/sprite.h"
+#include "engine/world.h"
 
 namespace coinville::beach_art {
 
@@ -24,5 +25,8 @@ engine::SpritePainter figure_shots(art::FigureLook look, std::vector<Shot> shots
 // Every frame of a pose, each cut off below `waterline` px under the origin (wading).
 engine::SpritePainter wading_figure(art::FigureLook look, art::Pose pose, art::Facing facing,
                                     int waterline);
+
+// crab_sprite and crabpinch_sprite (beach05), crabsmall_sprite and crabhit_sprite (beach06).
+void define_crab_pictures(engine::GameDef& def);
 
 }  // namespace coinville::beach_art

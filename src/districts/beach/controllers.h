@@ -1,18 +1,12 @@
 #pragma once
-// The beach's room controllers: thin kinds on the shared controller behaviour; the
-// district's people grow them.
+// The beach district: its registration and its rooms. The rooms' controllers stand with
+// their scenes and challenges in the folders below.
 #include <vector>
 
-#include "core/room_controller.h"
+#include "engine/room.h"
+#include "engine/world.h"
 
 namespace coinville {
-
-class beach07control_object : public room_controller { COINVILLE_KIND(beach07control_object) };
-class beach06control_object : public room_controller { COINVILLE_KIND(beach06control_object) };
-class beach01control_object : public room_controller { COINVILLE_KIND(beach01control_object) };
-class beach02control_object : public room_controller { COINVILLE_KIND(beach02control_object) };
-class beach03control_object : public room_controller { COINVILLE_KIND(beach03control_object) };
-class beach04control_object : public room_controller { COINVILLE_KIND(beach04control_object) };
 
 void define_beach(engine::GameDef& def);
 std::vector<engine::RoomDef> beach_rooms();

@@ -4,8 +4,12 @@
 #include "core/scenery/looping.h"
 #include "core/scenery/radio.h"
 #include "core/town_rooms.h"
+#include "districts/beach/art_kit.h"
 #include "districts/beach/controllers.h"
 #include "districts/beach/dinghy_pump/dinghy_pump.h"
+#include "districts/beach/sand_sculptures/sand_sculptures.h"
+#include "districts/beach/streets/streets.h"
+#include "districts/beach/volcano_dive/volcano_dive.h"
 
 namespace coinville {
 
@@ -30,9 +34,11 @@ const RoomFacts strip[] = {
 }  // namespace
 
 void define_beach(engine::GameDef& def) {
-  add_kinds<beach07control_object, beach06control_object, beach01control_object,
-            beach02control_object, beach03control_object, beach04control_object>(def.kinds);
+  beach_art::define_crab_pictures(def);
   define_dinghy_pump(def);
+  define_sand_sculptures(def);
+  define_volcano_dive(def);
+  define_beach_streets(def);
   add_room_facts(strip);
 }
 
@@ -43,7 +49,13 @@ std::vector<engine::RoomDef> beach_rooms() {
   place_dancers(room_named(rooms, "beach04"), 520);
   place_radio(room_named(rooms, "beach04"), 600);
   place_frisbee(room_named(rooms, "beach06"), 250, 560);
+  lay_out_beach03(room_named(rooms, "beach03"));
   lay_out_beach05(room_named(rooms, "beach05"));
+  lay_out_beach06(room_named(rooms, "beach06"));
+  lay_out_beach07(room_named(rooms, "beach07"));
+  // The shore below beach07's promenade, and the volcano's three rooms.
+  rooms.push_back(sand_room());
+  for (engine::RoomDef& room : dive_rooms()) rooms.push_back(std::move(room));
   return rooms;
 }
 

@@ -2,6 +2,7 @@
 #include "core/kinds.h"
 #include "core/town_rooms.h"
 #include "districts/city/controllers.h"
+#include "districts/city/mail_round/mail_round.h"
 
 namespace coinville {
 
@@ -28,10 +29,10 @@ const RoomFacts strip[] = {
 }  // namespace
 
 void define_city(engine::GameDef& def) {
-  add_kinds<city11control_object, city10control_object, city09control_object, city08control_object,
-            city01control_object, city02control_object, city03control_object, city04control_object,
+  add_kinds<city11control_object, city10control_object, city09control_object, city01control_object, city02control_object, city03control_object, city04control_object,
             city05control_object, city06control_object, city07control_object>(def.kinds);
   add_room_facts(strip);
+  define_mail_round(def);
 }
 
 std::vector<engine::RoomDef> city_rooms() {

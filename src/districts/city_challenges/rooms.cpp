@@ -1,5 +1,6 @@
 #include "core/town_rooms.h"
 #include "districts/city_challenges/controllers.h"
+#include "districts/city_challenges/skate/skate.h"
 
 namespace coinville {
 
@@ -14,11 +15,12 @@ const RoomFacts dojo = {
 
 }  // namespace
 
-void define_dojo(engine::GameDef& def) {
+void define_city_challenges(engine::GameDef& def) {
   def.kinds.add<dojocontrol_object>();
   add_room_facts(dojo);
+  define_skate(def);
 }
 
-std::vector<engine::RoomDef> dojo_rooms() { return {indoor_room(dojo, Interior::dojo)}; }
+std::vector<engine::RoomDef> city_challenge_rooms() { return {indoor_room(dojo, Interior::dojo), skate_room()}; }
 
 }  // namespace coinville

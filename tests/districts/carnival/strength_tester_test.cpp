@@ -234,6 +234,17 @@ INSTANTIATE_TEST_SUITE_P(RingsOfFive, FiveSwings,
                          ::testing::Values(Game{{true, true, false, true, false}, 1},
                                            Game{{false, true, false, true, false}, 2}));
 
+// An attendant who stood elsewhere still hands the hero back when his walk home ends.
+TEST_F(StrengthTester, TheHandBackNeedsNoExactPlace) {
+  to_play();
+  attendant()->x -= 7;  // off his grid: his walk back stops short of x 480
+  swings({false, false, false, false, false});
+  ASSERT_TRUE(run_until([&] { return count<herohammerend_object>() == 1; }, 800));
+  EXPECT_EQ(attendant()->x, 473);
+  EXPECT_EQ(count<herohammer_object>(), 0);
+  EXPECT_TRUE(run_until([&] { return hero() != nullptr; }, 30));
+}
+
 // ---------------------------------------------------------------- after the game
 
 TEST_F(StrengthTester, TheVisitorWaitsForTheCoinAndHisRingsCountForNothing) {

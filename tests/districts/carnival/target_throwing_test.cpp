@@ -105,6 +105,21 @@ TEST_F(Booth, AMissedDemonstrationTargetDropsAndTheDemonstrationGoesOn) {
 
 // ---------------------------------------------------------------- the game
 
+// However far off the spot the talk leaves him, the hero ends on it.
+TEST_F(Booth, TheStartWalkerSnapsOntoTheThrowingSpot) {
+  for (double from : {402.0, 393.0, 400.0}) {
+    open_booth();
+    hero()->x = from;
+    to_first_question();
+    answer(true);
+    fire();
+    ASSERT_TRUE(run_until([&] { return first<throwherostart_object>()->hspeed == 0; }, 10));
+    EXPECT_EQ(first<throwherostart_object>()->x, 400);
+    EXPECT_EQ(first<throwherostart_object>()->y, 260);
+    EXPECT_EQ(first<throwherostart_object>()->sprite_name(), "herothrow_sprite");
+  }
+}
+
 TEST_F(Booth, TheFirstTargetsComeFiftyStepsIntoTheGame) {
   to_level1();
   steps(49);

@@ -251,40 +251,6 @@ SpriteFrames gauge_picture() {
                          });
 }
 
-constexpr Shades crab_shell{orange, red, wine};
-
-// A crab seen from the side: its shell, eyes on stalks, legs and two claws. `claws` lifts
-// the claws from resting (0) to raised and open (1) and snapped shut (2).
-void paint_crab(art::Sketch& k, int legs, int claws) {
-  k.layer();
-  for (int i = 0; i < 3; ++i) {
-    const double lx = -8 + i * 7, step = (i + legs) % 2 ? 2 : -2;
-    k.capsule({lx, 2}, {lx + step - 3, 8}, 1, crab_shell);
-    k.capsule({lx + 2, 2}, {lx + 2 - step + 3, 8}, 1, crab_shell);
-  }
-  k.layer();
-  k.ellipse(0, 0, 11, 6, crab_shell);
-  k.layer();
-  const double claw_y = claws == 0 ? -1 : -9;
-  for (double side : {-1.0, 1.0}) {
-    k.capsule({side * 9, -1}, {side * 14, claw_y}, 1.5, crab_shell);
-    k.ellipse(side * 15, claw_y - 2, 3.5, claws == 2 ? 2 : 3.5, crab_shell);
-  }
-  k.layer({.shade = false});
-  k.rect(-4, -9, -3, -5, flat(red));
-  k.rect(3, -9, 4, -5, flat(red));
-  k.dot(-4, -10, ink);
-  k.dot(3, -10, ink);
-}
-
-SpriteFrames crab_picture() {
-  return sketched_frames(2, 40, 30, 20, 16, [](art::Sketch& k, int f) { paint_crab(k, f, 0); });
-}
-
-SpriteFrames crab_pinch_picture() {
-  return sketched_frames(3, 40, 30, 20, 16, [](art::Sketch& k, int f) { paint_crab(k, 0, f == 0 ? 0 : f); });
-}
-
 // A scrap of rubber, tumbling as it flies (frame 1 is turned over).
 engine::SpritePainter piece_picture(int n) {
   return [n] {
@@ -345,8 +311,6 @@ void define_pictures(engine::GameDef& def) {
   define_dinghy(def);
   def.sprites.define("pump_sprite", pump_picture);
   def.sprites.define("pumpbar_sprite", gauge_picture);
-  def.sprites.define("crab_sprite", crab_picture);
-  def.sprites.define("crabpinch_sprite", crab_pinch_picture);
   for (int n = 1; n <= 6; ++n)
     def.sprites.define("rubberboatpiece" + std::to_string(n) + "_sprite", piece_picture(n));
   def.sounds.define("boat_sound", boat_sound);

@@ -1,5 +1,6 @@
 // The life around the strength tester: the visitor who strikes on and on, the ice-cream
 // stand with its chef, his hat and two customers, the trash can and the tent's flag.
+#include "core/still_picture.h"
 #include "districts/carnival/strength_tester/strength_tester.h"
 #include "engine/numbers.h"
 
@@ -112,6 +113,16 @@ void tentbigflag_object::on_create() {
 }
 
 // ---------------------------------------------------------------- the ice-cream stand
+
+namespace {
+constexpr double cart_depth = -2, cone_depth = -3;
+}  // namespace
+
+icecreamcart_object::icecreamcart_object() { depth = cart_depth; }
+
+void icecreamcart_object::on_create() { show_still(*this, "icecreamcart_sprite"); }
+
+icecream_object::icecream_object() : startled_prop("icecream_sprite") { depth = cone_depth; }
 
 namespace {
 void pose_customer(const engine::Instance& by, double which, double frame) {

@@ -201,6 +201,16 @@ engine::SpriteFrames posed_picture(const FigureLook& look, std::vector<posed> fr
   });
 }
 
+// The ice-cream cart, spotted with white, its top edge at the picture's origin.
+engine::SpriteFrames cart_picture() {
+  Sketch k(84, 50, 42, 1);
+  k.layer({.shadow_width = 3});
+  k.rect(-40, 0, 40, 46, material::light_blue);
+  k.layer({.outline = false, .shade = false});
+  for (double x = -34; x < 38; x += 14) k.ellipse(x, 16, 4, 4, art::flat(palette::cloud));
+  return one_frame(k.render(), 42, 1);
+}
+
 engine::SpriteFrames cone_picture() {
   return sketched_frames(4, 16, 22, 8, 11, [](Sketch& k, int frame) {
     static constexpr double sway[4] = {0, -1.5, 0, 1.5};
@@ -278,16 +288,12 @@ void paint_strength_tester(engine::Image& background) {
   }
   k.layer({.shadow_width = 1});
   k.rect(post_x - 12, post_top - 10, post_x + 12, post_top - 6, material::metal);
-  // The ice-cream stand: a cart under a striped umbrella.
-  k.layer({.shadow_width = 3});
-  k.rect(650, 246, 730, 292, material::light_blue);
+  // The ice-cream stand's striped umbrella; its cart stands in front of the chef.
   k.layer({.shadow_width = 2});
   k.rect(688, 140, 692, 246, material::metal);
   k.layer({.shadow_width = 2});
   for (int i = 0; i < 6; ++i)
     k.polygon({{690, 130}, {636.0 + i * 18, 166}, {654.0 + i * 18, 166}}, i % 2 ? material::white_cloth : material::teal_cloth);
-  k.layer({.outline = false, .shade = false});
-  for (double x = 656; x < 728; x += 14) k.ellipse(x, 262, 4, 4, art::flat(palette::cloud));
   background.blit(k.render(), 0, 0);
 }
 
@@ -332,6 +338,7 @@ void define_strength_tester_art(engine::GameDef& def) {
                                           {Pose::stand, Facing::right, 0}}, true);
   });
   def.sprites.define("icecream_sprite", cone_picture);
+  def.sprites.define("icecreamcart_sprite", cart_picture);
   def.sprites.define("trashcan_sprite", trash_can_picture);
   def.sprites.define("tentbigflag_sprite", flag_picture);
   def.sounds.define("bell_sound", bell_sound);

@@ -2,6 +2,7 @@
 #include "districts/carnival/strength_tester/strength_tester.h"
 
 #include "core/kinds.h"
+#include "core/still_picture.h"
 
 namespace coinville {
 
@@ -10,17 +11,11 @@ namespace {
 constexpr double attendant_x = 478, attendant_y = 256;
 constexpr double first_zone_x = 550;
 constexpr double pad_x = 404, pad_y = 291, puck_y = 260, bell_y = 92;
-constexpr double chef_x = 690, chef_y = 232, hat_dy = -40;
+constexpr double chef_x = 690, chef_y = 232, hat_dy = -40, cart_y = 246;
 constexpr double man_x = 752, woman_x = 628, customer_y = 256;
 constexpr double trash_x = 300, trash_y = 280;
 constexpr double flag_x = 150, flag_y = 58;
 constexpr double machine_depth = 5;  // the puck and the bell in front of the painted post
-
-void show_still(engine::Instance& i, const char* sprite) {
-  i.set_sprite(sprite);
-  i.frame = 0;
-  i.image_speed = 0;
-}
 }  // namespace
 
 void define_strength_tester(engine::GameDef& def) {
@@ -29,7 +24,7 @@ void define_strength_tester(engine::GameDef& def) {
             hammerend_object, highstrikerpoint_object, hammerpoint1_object, hammerpoint2_object,
             hammerpoint3_object, hammerpoint4_object, hammerpoint5_object, chef_object,
             chefhat_object, mancarnival_object, womancarnival_object, icecream_object,
-            trashcan_object, tentbigflag_object>(def.kinds);
+            trashcan_object, tentbigflag_object, icecreamcart_object>(def.kinds);
   def.kinds.add_group<score_lamp>();
   def.kinds.add_group<startled_prop>();
   def.kinds.add<herohammerstart_object>().touch<highstrikerman_object>();
@@ -52,6 +47,7 @@ void lay_out_carnival06(engine::RoomDef& room) {
   room.place<highstrikerbell_object>(pad_x, bell_y, [](engine::Instance& bell) { bell.depth = machine_depth; });
   room.place<chef_object>(chef_x, chef_y);
   room.place<chefhat_object>(chef_x, chef_y + hat_dy);
+  room.place<icecreamcart_object>(chef_x, cart_y);
   room.place<mancarnival_object>(man_x, customer_y);
   room.place<womancarnival_object>(woman_x, customer_y);
   room.place<trashcan_object>(trash_x, trash_y);

@@ -63,6 +63,9 @@ class highstrikerman_object : public engine::Instance {
   void walk_aside();
   void walk_back();
   void wave();  // after a blow, for 12 steps
+
+ private:
+  void hand_back();  // the hero at the striker becomes himself again
 };
 
 // ---------------------------------------------------------------- the hero's game
@@ -289,7 +292,16 @@ class icecream_object : public startled_prop {
   COINVILLE_KIND(icecream_object)
 
  public:
-  icecream_object() : startled_prop("icecream_sprite") {}
+  icecream_object();
+};
+
+// The chef's cart, in front of him; the cones he serves pass over it.
+class icecreamcart_object : public engine::Instance {
+  COINVILLE_KIND(icecreamcart_object)
+
+ public:
+  icecreamcart_object();
+  void on_create() override;
 };
 
 class trashcan_object : public startled_prop {

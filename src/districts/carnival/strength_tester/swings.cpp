@@ -68,16 +68,22 @@ void highstrikerman_object::on_timer(int n) {
     set_sprite("highstrikermanstand_sprite");
     frame = 0;
     image_speed = 0;
+    hand_back();  // home, wherever his walk has brought him
   }
 }
 
 // The hero gets his own self back as the attendant comes home: on reaching x 480 or passing
-// it, so that no placement can make him miss the moment.
+// it, or at the end of his walk back should it stop short, so that no placement can make him
+// miss the moment.
 void highstrikerman_object::on_step() {
   if ((shows("highstrikermanwalkleft_sprite") || shows("highstrikermanwalkright_sprite")) &&
       engine::near(frame, 1))
     play("footstep1_sound");
-  if (!exists<herohammer_object>() || !engine::at_least(x, home_x) || hspeed < 0) return;
+  if (engine::at_least(x, home_x) && hspeed >= 0) hand_back();
+}
+
+void highstrikerman_object::hand_back() {
+  if (!exists<herohammer_object>()) return;
   destroy_all<herohammer_object>();
   create<herohammerend_object>(return_x, return_y);
 }

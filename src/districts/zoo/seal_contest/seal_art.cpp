@@ -111,20 +111,6 @@ FigureLook keeper_look() {
   return look;
 }
 
-engine::SpritePainter keeper_standing() {
-  return [] {
-    engine::SpriteFrames out;
-    for (Facing f : {Facing::right, Facing::down, Facing::left}) {
-      Sketch k(art::figure_width, art::figure_height, art::figure_origin_x, art::figure_origin_y);
-      art::draw_figure(k, keeper_look(), Pose::stand, f, 0);
-      out.frames.push_back(k.render());
-    }
-    out.origin_x = art::figure_origin_x;
-    out.origin_y = art::figure_origin_y;
-    return out;
-  };
-}
-
 }  // namespace
 
 void paint_seal_pool(engine::Image& img) {
@@ -148,7 +134,10 @@ void define_seal_art(engine::GameDef& def) {
   def.sprites.define("sealbar1_sprite", [] { return score_bar(false); });
   def.sprites.define("sealbar2_sprite", [] { return score_bar(true); });
   const FigureLook keeper = keeper_look();
-  def.sprites.define("womanzoostand_sprite", keeper_standing());
+  def.sprites.define("womanzoostand_sprite",
+                     art::figure_frames(keeper, {{Pose::stand, Facing::right},
+                                                {Pose::stand, Facing::down},
+                                                {Pose::stand, Facing::left}}));
   def.sprites.define("womanzoowalkleft_sprite", art::figure_painter(keeper, Pose::walk, Facing::left));
   def.sprites.define("womanzoowalkright_sprite", art::figure_painter(keeper, Pose::walk, Facing::right));
 }

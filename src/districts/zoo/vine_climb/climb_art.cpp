@@ -1,7 +1,6 @@
 #include "districts/zoo/vine_climb/climb_art.h"
 
 #include <cmath>
-#include <initializer_list>
 #include <string>
 
 #include "core/art/dice.h"
@@ -50,28 +49,6 @@ FigureLook coworker_look() {
   look.headwear = art::Headwear::cap;
   look.headwear_colour = material::green_cloth;
   return look;
-}
-
-struct Shot {
-  Pose pose;
-  Facing facing;
-  int frame;
-};
-
-// A picture whose frames are single frames of the figure painter's poses.
-engine::SpritePainter shots(FigureLook look, std::initializer_list<Shot> list) {
-  std::vector<Shot> frames(list);
-  return [look, frames] {
-    engine::SpriteFrames out;
-    for (const Shot& s : frames) {
-      Sketch k(art::figure_width, art::figure_height, art::figure_origin_x, art::figure_origin_y);
-      art::draw_figure(k, look, s.pose, s.facing, s.frame);
-      out.frames.push_back(k.render());
-    }
-    out.origin_x = art::figure_origin_x;
-    out.origin_y = art::figure_origin_y;
-    return out;
-  };
 }
 
 // The climber's shape for what he touches: his head, hands and body down to the knees.
@@ -216,8 +193,8 @@ void paint_zoo05_canopy(engine::Image& img) {
 
 void define_climb_art(engine::GameDef& def) {
   const FigureLook hero = art::hero_look();
-  def.sprites.define("herohangright_sprite", shots(hero, {{Pose::climb, Facing::right, 0}}));
-  def.sprites.define("herohangleft_sprite", shots(hero, {{Pose::climb, Facing::left, 0}}));
+  def.sprites.define("herohangright_sprite", art::figure_frames(hero, {{Pose::climb, Facing::right, 0}}));
+  def.sprites.define("herohangleft_sprite", art::figure_frames(hero, {{Pose::climb, Facing::left, 0}}));
   def.sprites.define("heroclimbright_sprite", art::figure_painter(hero, Pose::climb, Facing::right));
   def.sprites.define("herojumpright_sprite", art::figure_painter(hero, Pose::jump, Facing::right));
   def.sprites.define("herojumpleft_sprite", art::figure_painter(hero, Pose::jump, Facing::left));
@@ -227,17 +204,17 @@ void define_climb_art(engine::GameDef& def) {
 
   const FigureLook keeper = keeper_look();
   def.sprites.define("zookeeperstand_sprite",
-                     shots(keeper, {{Pose::stand, Facing::left, 0},
+                     art::figure_frames(keeper, {{Pose::stand, Facing::left, 0},
                                     {Pose::stand, Facing::down, 0},
                                     {Pose::stand, Facing::right, 0},
                                     {Pose::talk, Facing::left, 1}}));
-  def.sprites.define("zookeeperpoint_sprite", shots(keeper, {{Pose::toss, Facing::left, 1}}));
+  def.sprites.define("zookeeperpoint_sprite", art::figure_frames(keeper, {{Pose::toss, Facing::left, 1}}));
   def.sprites.define("zookeeperwalkright_sprite", art::figure_painter(keeper, Pose::walk, Facing::right));
   def.sprites.define("zookeeperwalkleft_sprite", art::figure_painter(keeper, Pose::walk, Facing::left));
   const FigureLook coworker = coworker_look();
   def.sprites.define("zoocoworkerwalk_sprite", art::figure_painter(coworker, Pose::walk, Facing::left));
   def.sprites.define("zoocoworkerjump_sprite", art::figure_painter(coworker, Pose::jump, Facing::left));
-  def.sprites.define("zoocoworkerclimb_sprite", shots(coworker, {{Pose::climb, Facing::left, 0}}));
+  def.sprites.define("zoocoworkerclimb_sprite", art::figure_frames(coworker, {{Pose::climb, Facing::left, 0}}));
 
   def.sprites.define("flowerred_sprite", flower_picture);
   def.sprites.define("thornright_sprite", [] { return thorn_picture(1); });

@@ -30,17 +30,9 @@ FigureLook person(art::Shades skin, art::Hair hair, art::Shades hair_colour, art
 // A visitor's three poses: watching to the right (0), resting facing us (1), watching to
 // the left (2).
 engine::SpritePainter watching(FigureLook look) {
-  return [look] {
-    engine::SpriteFrames out;
-    for (Facing f : {Facing::right, Facing::down, Facing::left}) {
-      art::Sketch k(art::figure_width, art::figure_height, art::figure_origin_x, art::figure_origin_y);
-      art::draw_figure(k, look, Pose::stand, f, 0);
-      out.frames.push_back(k.render());
-    }
-    out.origin_x = art::figure_origin_x;
-    out.origin_y = art::figure_origin_y;
-    return out;
-  };
+  return art::figure_frames(look, {{Pose::stand, Facing::right},
+                                  {Pose::stand, Facing::down},
+                                  {Pose::stand, Facing::left}});
 }
 
 void walker(engine::GameDef& def, const std::string& name, const FigureLook& look) {
