@@ -51,6 +51,9 @@ const std::vector<const char*>& challenge_room_order() {
       "fishing",                   // the river clean-up
       "sand",                      // the sand sculptures, below beach07
       "diveintro", "diveshaft", "divetreasure",  // the volcano dive, in this order
+      // The security building: its lobby, then its floors, each ride going to the next.
+      "elevatorentry", "elevator01", "elevator02", "elevator03", "elevator04", "elevator05",
+      "elevator06", "elevator07", "elevator08", "elevator09", "elevator10",
       // The vine climb's six screens, bottom to top, and the drop below them.
       "climb01", "climb02", "climb03", "climb04", "climb05", "climb06", "climbfall",
       "skate",  // the mail round and the cone run

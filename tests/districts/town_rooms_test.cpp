@@ -68,9 +68,10 @@ TEST_F(TownRooms, OnlyTheStartRoomsMakeAMissingHero) {
     open(name);
     hero()->destroy();
     steps();
-    // beach02 too, where a dive that did not end in beach03 brings the hero back.
-    const bool makes = std::string_view(name) == "home01" || std::string_view(name) == "city10" ||
-                       std::string_view(name) == "beach02";
+    // beach02 too, where a dive that did not end in beach03 brings the hero back, and city06,
+    // whose inventor's controller makes one unless the hero is on his way out of the doors.
+    const std::string_view n = name;
+    const bool makes = n == "home01" || n == "city10" || n == "beach02" || n == "city06";
     ASSERT_EQ(count<coinville::hero_object>(), makes ? 1 : 0) << name;
     if (makes) {
       EXPECT_EQ(hero()->x, 400);

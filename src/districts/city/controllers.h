@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/room_controller.h"
+#include "districts/city/security/security.h"
 
 namespace coinville {
 
@@ -15,7 +16,6 @@ class city02control_object : public room_controller { COINVILLE_KIND(city02contr
 class city03control_object : public room_controller { COINVILLE_KIND(city03control_object) };
 class city04control_object : public room_controller { COINVILLE_KIND(city04control_object) };
 class city05control_object : public room_controller { COINVILLE_KIND(city05control_object) };
-class city06control_object : public room_controller { COINVILLE_KIND(city06control_object) };
 class city07control_object : public room_controller { COINVILLE_KIND(city07control_object) };
 
 void define_city(engine::GameDef& def);

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "core/bus/bus.h"
 #include "core/kinds.h"
 #include "core/town_rooms.h"
@@ -29,15 +31,19 @@ const RoomFacts strip[] = {
 }  // namespace
 
 void define_city(engine::GameDef& def) {
-  add_kinds<city11control_object, city10control_object, city09control_object, city01control_object, city02control_object, city03control_object, city04control_object,
-            city05control_object, city06control_object, city07control_object>(def.kinds);
+  add_kinds<city11control_object, city10control_object, city09control_object, city01control_object,
+            city02control_object, city03control_object, city04control_object, city05control_object,
+            city07control_object>(def.kinds);
   add_room_facts(strip);
   define_mail_round(def);
+  define_security_building(def);
 }
 
 std::vector<engine::RoomDef> city_rooms() {
   std::vector<engine::RoomDef> rooms = street_rooms(strip, Scenery::city);
   place_bus_stop(rooms, "city01");
+  lay_out_city06(room_named(rooms, "city06"));
+  for (engine::RoomDef& floor : security_building_rooms()) rooms.push_back(std::move(floor));
   return rooms;
 }
 

@@ -11,6 +11,8 @@ namespace coinville {
 
 namespace {
 
+constexpr double keeper_walking_x = 620;
+
 // The district's strip, left to right as the room order has it. The gate's way back down to the
 // home street stands in the middle of zoo01.
 const RoomFacts strip[] = {
@@ -40,7 +42,10 @@ std::vector<engine::RoomDef> zoo_rooms() {
   climb::dress_zoo05(zoo05);
   place_keeper(zoo05);
   house_zoo05_koalas(zoo05);
-  house_zoo04_animals(room_named(rooms, "zoo04"));
+  engine::RoomDef& zoo04 = room_named(rooms, "zoo04");
+  house_zoo04_animals(zoo04);
+  // On the first visit a keeper is on his way to zoo05, ahead of the hero.
+  zoo04.place<zookeeperintro_object>(keeper_walking_x, 256);
   dress_zoo02(room_named(rooms, "zoo02"));
   dress_zoo03(room_named(rooms, "zoo03"));
   for (engine::RoomDef& room : climb::climb_rooms()) rooms.push_back(std::move(room));

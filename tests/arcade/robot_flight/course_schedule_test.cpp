@@ -1,5 +1,7 @@
 // The course's timetable against the counts stated for it, and the control that runs it.
 #include <map>
+#include <set>
+#include <string>
 
 #include "arcade/robot_flight/course_schedule.h"
 #include "robot_flight_fixture.h"
@@ -122,6 +124,30 @@ TEST_F(FlightControl, TheWarningBringsTheCrystalDisplayAndTheFirstPassItsDragon)
   const int spikes = count<vgspikefloor_object>() + count<vgspikeceiling_object>();
   steps(50);
   EXPECT_EQ(count<vgspikefloor_object>() + count<vgspikeceiling_object>(), spikes);
+}
+
+// The whole course run by the control, with no robot in play (so no bat stays and no
+// mosquito comes): every piece of the timetable is made once, in the order of time.
+TEST_F(FlightControl, TheCourseRunsEveryEntryOnce) {
+  play(1);
+  world.destroy(*first<vgrobotstart_object>());
+  std::set<int> seen;
+  std::map<std::string, int> made;
+  while (control()->robottime < 10400) {
+    steps();
+    for (const auto& i : world.instances())
+      if (seen.insert(i->id()).second) made[i->kind_name()] += 1;
+  }
+  EXPECT_EQ(made["vgspikefloor_object"], 51);
+  EXPECT_EQ(made["vgspikeceiling_object"], 43);
+  EXPECT_EQ(made["vgspider_object"], 17);
+  EXPECT_EQ(made["vgheart_object"], 6);
+  EXPECT_EQ(made["vgspeedup_object"], 3);
+  EXPECT_EQ(made["vgdragonapproaching_object"], 1);
+  EXPECT_EQ(made["vgcrystalbar_object"], 1);
+  EXPECT_EQ(made["vgdragonhead1_object"], 1);
+  EXPECT_EQ(made["vgmosquito_object"], 0);
+  EXPECT_EQ(control()->level, 3);
 }
 
 // A mosquito entry makes its mosquito at the robot's present height, and none while it falls.

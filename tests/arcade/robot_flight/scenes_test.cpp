@@ -156,5 +156,13 @@ TEST_F(FlightEnding, FireAtRestLeavesAtOnce) {
   EXPECT_EQ(room(), "arcade");
 }
 
+TEST_F(FlightEnding, WithAllFourGamesWonTheOwnerSpeaks) {
+  enter();
+  state()->vgracewin = state()->vgalienwin = state()->vgknightwin = 1;
+  ASSERT_TRUE(run_until([this] { return count<vgrobotlogoending_object>() == 1; }, 600));
+  press(Key::fire);
+  EXPECT_EQ(room(), "arcadeending");
+}
+
 }  // namespace
 }  // namespace robot_flight_test

@@ -2,6 +2,7 @@
 // helicopters' return, beach01's lobsters and man, and beach04's cameo trigger.
 #include "../../core/town_fixture.h"
 #include "core/coins.h"
+#include "core/named.h"
 #include "districts/beach/streets/streets.h"
 
 namespace town_test {
@@ -55,8 +56,12 @@ TEST_F(BeachStreets, HerdedCrabsKnockTheCoconutDownAndItLeavesACoin) {
   EXPECT_EQ(big_runs, 3);
   EXPECT_EQ(big->x, 276);
   EXPECT_TRUE(big->shows("crabhit_sprite"));
-  steps(100);
-  EXPECT_EQ(count<beachcoconut_object>(), 0);
+  int waited = 0;
+  while (count<beachcoconut_object>() == 1 && waited++ < 200) steps();
+  EXPECT_LT(waited, 200);
+  EXPECT_EQ(count_named(*hero(), "coconutpieceright_object"), 1);
+  EXPECT_EQ(count_named(*hero(), "coconutpieceleft_object"), 1);
+  steps(10);
   ASSERT_EQ(count<coin_object>(), 1);
   EXPECT_EQ(first<coin_object>()->x, 276);
   EXPECT_EQ(big->hspeed, 4);
@@ -96,6 +101,14 @@ TEST_F(BeachStreets, TheMailmansCameoWaitsForTheHeroAtSixHundred) {
   hero()->x = 600;
   steps();
   EXPECT_EQ(first<beach04control_object>()->skateboardappear, 1);
+  EXPECT_EQ(count_named(*hero(), "manskateboardintro_object"), 1);
+  steps(200);  // he leaps across and is gone; he comes once per game
+  EXPECT_EQ(count_named(*hero(), "manskateboardintro_object"), 0);
+  hero()->x = 300;
+  steps();
+  hero()->x = 650;
+  steps();
+  EXPECT_EQ(count_named(*hero(), "manskateboardintro_object"), 0);
 }
 
 }  // namespace

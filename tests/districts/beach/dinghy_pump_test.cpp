@@ -1,6 +1,7 @@
 // The pump race's close finishes and the dinghy family's after-story, run in the real game.
 #include "../../core/town_fixture.h"
 #include "core/coins.h"
+#include "core/named.h"
 #include "districts/beach/dinghy_pump/dinghy_pump.h"
 
 namespace town_test {
@@ -84,6 +85,23 @@ TEST_F(DinghyPump, SailedAcrossTheParkTheFamilyIsGoneFromTheBeach) {
   EXPECT_EQ(count<boybeach_object>(), 0);
   EXPECT_EQ(count<rubberboat_object>(), 0);
   EXPECT_EQ(count<pump_object>(), 0);
+}
+
+// The pump won earlier in the game: a park01 duck leaving the pond turns into the sailing
+// dinghy once, which gives the duck back beyond the right edge.
+TEST_F(DinghyPump, InTheParkTheDinghySailsAcrossOnceAndGivesTheDuckBack) {
+  start("park01");
+  state().everwon_pump = 1;
+  int step = 0;
+  while (count<rubberboatfull_object>() == 0 && step++ < 5000) steps();
+  ASSERT_EQ(count<rubberboatfull_object>(), 1);
+  EXPECT_EQ(state().rubberboat, 1);
+  EXPECT_EQ(count<rubberboatwater_object>(), 1);
+  const int ducks = count_named(*first<rubberboatfull_object>(), "duck_object");
+  while (count<rubberboatfull_object>() == 1 && step++ < 10000) steps();
+  EXPECT_EQ(count<rubberboatfull_object>(), 0);
+  EXPECT_EQ(count<rubberboatwater_object>(), 0);
+  EXPECT_EQ(count_named(*first<control_object>(), "duck_object"), ducks + 1);
 }
 
 TEST_F(DinghyPump, GoneToTheCarnivalTheOldManAndChildrenLeaveTheBeach) {

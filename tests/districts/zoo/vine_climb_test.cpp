@@ -118,6 +118,22 @@ TEST_F(VineClimb, AHopPassesVinesForTwentyStepsThenCatchesBesideTheNext) {
   EXPECT_EQ(h->gravity, 0);
 }
 
+TEST_F(VineClimb, HeHopsToAVineAndClimbsUpToPickItsFlower) {
+  climbhero_object* h = hang_at(1, climb::start_x, climb::start_y);
+  press(Key::left);
+  steps(30);
+  ASSERT_DOUBLE_EQ(h->x, 556);  // on the vine at 540, where a flower grows at y 170
+  down(Key::up);
+  steps();
+  EXPECT_TRUE(h->shows("heroclimbleft_sprite"));
+  for (int i = 0; i < 60 && first<climbcontrol_object>()->flowers == 0; ++i) steps();
+  up(Key::up);
+  EXPECT_EQ(first<climbcontrol_object>()->flowers, 1);
+  EXPECT_EQ(times_played("collect_sound"), 1);
+  steps();
+  EXPECT_TRUE(h->shows("herohangleft_sprite"));
+}
+
 TEST_F(VineClimb, ThornsKnockHimOffAnyTimeCoconutsOnlyInMidJump) {
   climbhero_object* h = hang_at(4, climb::left_hang_x, 300);
   create("coconut_object", h->x, h->y - 30);

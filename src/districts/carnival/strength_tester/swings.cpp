@@ -100,6 +100,7 @@ void herohammerstart_object::on_touch(engine::Instance& attendant) {
 
 void herohammerstart_object::on_step() {
   hero_standin::on_step();
+  if (shows("herohammerwalkleft_sprite") && engine::near(frame, 1)) play("footstep1_sound");
   if (!engine::at_most(x, striker_reach_x)) return;
   hspeed = 0;
   create<herohammer_object>(striker_x, striker_y);
