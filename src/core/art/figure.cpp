@@ -66,17 +66,23 @@ engine::SpriteFrames paint_figure(const FigureLook& look, Pose pose, Facing faci
   return out;
 }
 
+engine::SpriteFrames figure_picture(std::vector<engine::Image> frames) {
+  engine::SpriteFrames out;
+  out.frames = std::move(frames);
+  out.origin_x = figure_origin_x;
+  out.origin_y = figure_origin_y;
+  return out;
+}
+
 engine::SpritePainter figure_frames(FigureLook look, std::vector<FigureShot> shots) {
   return [look, shots] {
-    engine::SpriteFrames out;
-    out.origin_x = figure_origin_x;
-    out.origin_y = figure_origin_y;
+    std::vector<engine::Image> frames;
     for (const FigureShot& shot : shots) {
       Sketch sketch(figure_width, figure_height, figure_origin_x, figure_origin_y);
       draw_figure(sketch, look, shot.pose, shot.facing, shot.frame);
-      out.frames.push_back(sketch.render());
+      frames.push_back(sketch.render());
     }
-    return out;
+    return figure_picture(std::move(frames));
   };
 }
 

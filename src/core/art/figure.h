@@ -92,6 +92,8 @@ inline constexpr double tray_reach = 20, tray_top = -19;
 inline constexpr double basket_grip_x = 14, basket_grip_y = -2;
 
 engine::SpriteFrames paint_figure(const FigureLook& look, Pose pose, Facing facing);
+// Frames painted in the figure frame (poses of one person put together) as one picture.
+engine::SpriteFrames figure_picture(std::vector<engine::Image> frames);
 // The same as a sprite's painter, so that a person's pictures are painted on first use.
 engine::SpritePainter figure_painter(FigureLook look, Pose pose, Facing facing);
 

@@ -5,6 +5,7 @@
 #include "core/town_rooms.h"
 #include "districts/city/controllers.h"
 #include "districts/city/mail_round/mail_round.h"
+#include "districts/city/streets/street_art.h"
 
 namespace coinville {
 
@@ -31,18 +32,32 @@ const RoomFacts strip[] = {
 }  // namespace
 
 void define_city(engine::GameDef& def) {
-  add_kinds<city11control_object, city10control_object, city09control_object, city01control_object,
-            city02control_object, city03control_object, city04control_object, city05control_object,
-            city07control_object>(def.kinds);
+  add_kinds<city10control_object, city09control_object, city03control_object>(def.kinds);
   add_room_facts(strip);
   define_mail_round(def);
+  define_street_traffic(def);
+  define_bus_stop_square(def);
+  define_theatre_goers(def);
+  define_shopping_street(def);
+  define_lantern_puzzle(def);
+  define_road_site(def);
+  define_detective_call(def);
+  street_art::define_street_pictures(def);
+  street_art::define_people_pictures(def);
+  street_art::define_scene_pictures(def);
   define_security_building(def);
 }
 
 std::vector<engine::RoomDef> city_rooms() {
   std::vector<engine::RoomDef> rooms = street_rooms(strip, Scenery::city);
   place_bus_stop(rooms, "city01");
+  lay_out_city01(room_named(rooms, "city01"));
+  lay_out_city02(room_named(rooms, "city02"));
+  lay_out_city04(room_named(rooms, "city04"));
+  lay_out_city05(room_named(rooms, "city05"));
   lay_out_city06(room_named(rooms, "city06"));
+  lay_out_city07(room_named(rooms, "city07"));
+  lay_out_city11(room_named(rooms, "city11"));
   for (engine::RoomDef& floor : security_building_rooms()) rooms.push_back(std::move(floor));
   return rooms;
 }

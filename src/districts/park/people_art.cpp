@@ -69,14 +69,6 @@ constexpr FigureLook fountain_woman{.skin = material::skin_dark,
 constexpr palette::Shades crust{palette::sun, palette::orange, palette::wood};
 constexpr palette::Shades note_paper{palette::cloud, palette::cloud, palette::grey1};
 
-engine::SpriteFrames frames_of(std::vector<engine::Image> frames) {
-  engine::SpriteFrames out;
-  out.frames = std::move(frames);
-  out.origin_x = art::figure_origin_x;
-  out.origin_y = art::figure_origin_y;
-  return out;
-}
-
 Sketch figure_sketch() {
   return Sketch(art::figure_width, art::figure_height, art::figure_origin_x, art::figure_origin_y);
 }
@@ -111,7 +103,7 @@ engine::SpritePainter scratching(FigureLook look, Facing facing) {
       frames.push_back(posed(look, Pose::stand, facing, 0, [f](const Body& b, Skeleton& s) {
         hand_to(b, s, 1, s.head + Point{-3.0 + f * 2, -b.head_ry + 2}, {8, 6});
       }, nothing_held));
-    return frames_of(std::move(frames));
+    return art::figure_picture(std::move(frames));
   };
 }
 
@@ -125,7 +117,7 @@ engine::Image calling(const FigureLook& look, bool arm_up) {
 
 // Standing and looking at the hero, then the two calls.
 engine::SpriteFrames dog_owner_standing() {
-  return frames_of({art::paint_figure(dog_owner, Pose::stand, Facing::right).frames[0],
+  return art::figure_picture({art::paint_figure(dog_owner, Pose::stand, Facing::right).frames[0],
                     calling(dog_owner, false), calling(dog_owner, true)});
 }
 
@@ -145,12 +137,12 @@ engine::SpriteFrames amy_carrying_pie() {
     frames.push_back(posed(amy_look(), Pose::carry_tray, Facing::left, f,
                            [](const Body&, Skeleton& s) { s.tray = false; },
                            [](Sketch& k, const Skeleton& s) { pie(k, s.tray_at, 16); }));
-  return frames_of(std::move(frames));
+  return art::figure_picture(std::move(frames));
 }
 
 // Facing the lawn, both hands holding the pie before her as she sets a piece down.
 engine::SpriteFrames amy_setting_down_pie() {
-  return frames_of({posed(amy_look(), Pose::carry_basket, Facing::down, 0,
+  return art::figure_picture({posed(amy_look(), Pose::carry_basket, Facing::down, 0,
                           [](const Body&, Skeleton&) {},
                           [](Sketch& k, const Skeleton&) { pie(k, {0, art::basket_grip_y + 1}, 22); })});
 }
@@ -168,7 +160,7 @@ engine::SpriteFrames fountain_woman_poses() {
               k.layer(art::plain_layer());
               for (double y = 3; y < 10; y += 2) k.dots(s.neck.x + 9, s.neck.y + y, s.neck.x + 13, s.neck.y + y + 1, palette::grey2);
             });
-  return frames_of({art::paint_figure(fountain_woman, Pose::sit_down, Facing::down).frames[0],
+  return art::figure_picture({art::paint_figure(fountain_woman, Pose::sit_down, Facing::down).frames[0],
                     art::paint_figure(fountain_woman, Pose::stand, Facing::right).frames[0], reading});
 }
 

@@ -36,7 +36,9 @@ constexpr double farmer_x = 480;
 // at either end, where the seated hero is placed.
 constexpr double fountain_woman_x = 300, fountain_woman_seated_y = 244, fountain_woman_zone_x = 370;
 constexpr double park07_left_bench = 102, park07_right_bench = 702;
-constexpr double park02_left_bench = 302, park02_right_bench = 600;
+// park02: the hero's bench on the left, and on the right the bench man's, 70 px left of his
+// talk zone at 576.
+constexpr double park02_left_bench = 302, park02_right_bench = 506;
 
 void lay_out_park07(engine::RoomDef& room) {
   room.place<womanfountain_object>(fountain_woman_x, fountain_woman_seated_y);

@@ -1,6 +1,7 @@
 // The security building run in the real game: its rooms as data, the floor hero's controls,
 // the hazards and the terminal.
 #include "../../core/town_fixture.h"
+#include "core/ending/closing_pictures.h"
 #include "districts/city/security/building_layout.h"
 #include "districts/city/security/security.h"
 #include "engine/numbers.h"
@@ -53,6 +54,21 @@ TEST(SecurityBuildingLayout, FloorsFollowTheLobbyInTheRoomOrder) {
   for (int floor = 1; floor <= b::floor_count; ++floor)
     EXPECT_EQ(def.rooms.find(b::room_name(floor)), lobby + floor);
   EXPECT_FALSE(def.rooms.at(lobby).kept);
+}
+
+// The rooms beside city06 set the result back so that the break-in can be played again; the
+// closing sequence still shows it won.
+TEST_F(Town, AWonBreakInStaysWonForTheClosingPicturesAfterTheReset) {
+  start("city06");
+  state().elevatorplay = 1;
+  state().gameelevator = 1;
+  steps();
+  world.goto_room("city05");
+  steps(2);
+  EXPECT_EQ(state().gameelevator, 0);
+  EXPECT_EQ(state().elevatorplay, 0);
+  constexpr int elevator_picture = 15;
+  EXPECT_TRUE(closing_pictures::won(&state(), elevator_picture));
 }
 
 // ---------------------------------------------------------------- on a floor

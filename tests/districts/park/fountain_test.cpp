@@ -68,7 +68,7 @@ TEST_F(Fountain, TheBenchesPromptSeatAndStandTheHeroUp) {
 
 TEST_F(Fountain, TheRightBenchOfTheBenchMansRoomHasNoSeat) {
   start("park02");
-  sit_at(600);
+  sit_at(506);
   EXPECT_EQ(state().interactitem, 0);
   EXPECT_EQ(count<herobench_object>(), 0);
   EXPECT_EQ(count<hero_object>(), 1);
@@ -201,6 +201,23 @@ TEST_F(Fountain, ADropFallsLikeAThingUnderGravity) {
     ++drawn;
   }
   EXPECT_EQ(drawn, 30);
+}
+
+// The spray's drops, the rest counter and the seated hero are all part of a saved game: a
+// game loaded in the middle of a rest goes on exactly as the one saved.
+TEST_F(Fountain, ASavedRestGoesOnAfterLoadingAsItWould) {
+  start("park07");
+  sit_at(102);
+  steps(600);
+  const std::string saved = world.save_state();
+  steps(450);
+  ASSERT_EQ(count<coinfountain_object>(), 1);
+  const std::string later = world.save_state();
+  ASSERT_TRUE(world.load_state(saved));
+  steps();  // the load takes effect at the end of the step
+  EXPECT_EQ(world.save_state(), saved);
+  steps(450);
+  EXPECT_EQ(world.save_state(), later);
 }
 
 // ---------------------------------------------------------------- the toy boat

@@ -68,14 +68,6 @@ Skeleton seated_skeleton(const Body& b, Seen seen, Seated pose) {
   return s;
 }
 
-engine::SpriteFrames frames_of(std::vector<engine::Image> images) {
-  engine::SpriteFrames out;
-  out.frames = std::move(images);
-  out.origin_x = art::figure_origin_x;
-  out.origin_y = art::figure_origin_y;
-  return out;
-}
-
 }  // namespace
 
 void juice_glass(Sketch& k, double x, double bottom) {
@@ -105,7 +97,7 @@ engine::SpriteFrames seated_person(const art::FigureLook& look, Seen seen,
         for (int x = 0; x < img.width(); ++x) img.at(x, y) = engine::transparent;
     images.push_back(std::move(img));
   }
-  return frames_of(std::move(images));
+  return art::figure_picture(std::move(images));
 }
 
 engine::SpriteFrames standing_waiter(const art::FigureLook& look,
@@ -129,7 +121,7 @@ engine::SpriteFrames standing_waiter(const art::FigureLook& look,
     if (f.glass) juice_glass(k, s.arm[0].end.x, s.arm[0].end.y + 3);
     images.push_back(k.render());
   }
-  return frames_of(std::move(images));
+  return art::figure_picture(std::move(images));
 }
 
 }  // namespace coinville::diner_art
