@@ -1,5 +1,6 @@
 #include "game/game.h"
 
+#include "arcade/castle_defence/castle_defence.h"
 #include "arcade/hall/controllers.h"
 #include "arcade/hall/doors.h"
 #include "arcade/platformer/platformer.h"
@@ -65,6 +66,7 @@ void define_game(engine::GameDef& def) {
   define_arcade_halls(def);
   define_platformer(def);
   define_robot_flight(def);
+  define_castle_defence(def);
   define_park(def);
   define_beach(def);
   define_carnival(def);

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <string_view>
 
+#include "arcade/castle_defence/castle_defence.h"
 #include "arcade/hall/controllers.h"
 #include "arcade/hall/owner_speech.h"
 #include "arcade/platformer/platformer.h"
@@ -64,6 +65,8 @@ const std::vector<const char*>& challenge_room_order() {
 // The cabinet games of the halls, each game's rooms in the order it plays them.
 const std::vector<const char*>& arcade_game_room_order() {
   static const std::vector<const char*> order = {
+      "vgknighttitle", "vgknightstory", "vgknightgame", "vgknightending",  // castle defence
+      "vgknighttheend",
       "vgrobottitle", "vgrobotgame", "vgrobotending",  // robot flight
   };
   return order;
@@ -71,9 +74,9 @@ const std::vector<const char*>& arcade_game_room_order() {
 
 void define_room_order(engine::GameDef& def) {
   std::vector<engine::RoomDef> rooms;
-  for (auto&& part : {home_rooms(), arcade_hall_rooms(), robot_flight_rooms(), park_rooms(),
-                      beach_rooms(), carnival_rooms(), zoo_rooms(), city_rooms(),
-                      city_challenge_rooms()})
+  for (auto&& part : {home_rooms(), arcade_hall_rooms(), robot_flight_rooms(),
+                      castle_defence_rooms(), park_rooms(), beach_rooms(), carnival_rooms(),
+                      zoo_rooms(), city_rooms(), city_challenge_rooms()})
     std::move(part.begin(), part.end(), std::back_inserter(rooms));
   for (const auto* order : {&town_room_order(), &arcade_game_room_order(), &challenge_room_order()})
     for (std::string_view name : *order) {

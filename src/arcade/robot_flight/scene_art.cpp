@@ -6,6 +6,7 @@
 
 #include "arcade/robot_flight/art.h"
 #include "arcade/robot_flight/robot_flight.h"
+#include "arcade/shared/block_letters.h"
 #include "core/art/dice.h"
 
 namespace coinville {
@@ -14,55 +15,12 @@ namespace robot_art {
 
 namespace {
 
-// The logo's letters on a grid of 5 by 7 cells, row by row from the top.
-struct glyph {
-  char letter;
-  const char* rows[7];
-};
-constexpr glyph glyphs[] = {
-    {'R', {"####.", "#...#", "#...#", "####.", "#.#..", "#..#.", "#...#"}},
-    {'A', {".###.", "#...#", "#...#", "#####", "#...#", "#...#", "#...#"}},
-    {'V', {"#...#", "#...#", "#...#", "#...#", ".#.#.", ".#.#.", "..#.."}},
-    {'O', {".###.", "#...#", "#...#", "#...#", "#...#", "#...#", ".###."}},
-    {'Z', {"#####", "....#", "...#.", "..#..", ".#...", "#....", "#####"}},
-    {'I', {"#####", "..#..", "..#..", "..#..", "..#..", "..#..", "#####"}},
-    {'T', {"#####", "..#..", "..#..", "..#..", "..#..", "..#..", "..#.."}},
-    {'H', {"#...#", "#...#", "#...#", "#####", "#...#", "#...#", "#...#"}},
-    {'E', {"#####", "#....", "#....", "####.", "#....", "#....", "#####"}},
-    {'N', {"#...#", "##..#", "#.#.#", "#.#.#", "#..##", "#...#", "#...#"}},
-    {'D', {"####.", "#...#", "#...#", "#...#", "#...#", "#...#", "####."}},
-};
-
-const glyph* glyph_of(char c) {
-  for (const glyph& g : glyphs)
-    if (g.letter == c) return &g;
-  return nullptr;
-}
-
-// A word centred on x 0 with its cells `cell` px square, the top of its letters at `top`:
-// each cell a shaded block, the blocks of one letter ringed together.
-void paint_word(Sketch& k, std::string_view word, double cell, double top, const palette::Shades& m) {
-  const double advance = cell * 6;
-  const double left = -(advance * double(word.size()) - cell) / 2;
-  for (size_t i = 0; i < word.size(); ++i) {
-    const glyph* g = glyph_of(word[i]);
-    if (!g) continue;
-    k.layer({.outline = true, .shadow_width = int(cell / 4)});
-    for (int row = 0; row < 7; ++row)
-      for (int col = 0; col < 5; ++col)
-        if (g->rows[row][col] == '#') {
-          const double x = left + double(i) * advance + col * cell, y = top + row * cell;
-          k.rect(x, y, x + cell, y + cell, m);
-        }
-  }
-}
-
 // "RAVOVIZ" over a band of light, with a crystal on either side.
 void paint_logo(Sketch& k) {
   k.layer({.outline = false, .shade = false});
   k.rect(-300, 30, 300, 36, art::flat(palette::orange));
   k.rect(-260, 40, 260, 44, art::flat(palette::red));
-  paint_word(k, "RAVOVIZ", 10, -40, material::yellow_cloth);
+  paint_block_word(k, "RAVOVIZ", 10, -40, material::yellow_cloth);
   for (double side : {-1.0, 1.0}) {
     const double cx = side * 262;
     k.layer();
@@ -78,7 +36,7 @@ engine::SpriteFrames logo() {
 engine::SpriteFrames end_logo() {
   return sketched_frames(1, 640, 180, 320, 60, [](Sketch& k, int) {
     paint_logo(k);
-    paint_word(k, "THE END", 5, 64, material::light_blue);
+    paint_block_word(k, "THE END", 5, 64, material::light_blue);
   });
 }
 

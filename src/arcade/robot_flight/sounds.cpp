@@ -3,6 +3,7 @@
 
 #include "arcade/robot_flight/control.h"
 #include "arcade/robot_flight/robot_flight.h"
+#include "arcade/shared/arcade_game.h"
 
 namespace coinville {
 
@@ -80,11 +81,6 @@ SoundSpec robot_tune() {
   return tune;
 }
 
-// A sound that the town may already have under this name keeps the town's.
-void define_once(engine::GameDef& def, const char* name, engine::SoundMaker maker) {
-  if (def.sounds.find(name) == engine::no_sound) def.sounds.define(name, std::move(maker));
-}
-
 }  // namespace
 
 void define_robot_flight_sounds(engine::GameDef& def) {
@@ -92,8 +88,8 @@ void define_robot_flight_sounds(engine::GameDef& def) {
   def.sounds.define("mosquito_sound", mosquito_sound);
   def.sounds.define("mosquitofall_sound", mosquitofall_sound);
   def.sounds.define(robot_music, robot_tune);
-  define_once(def, "dragonfire_sound", dragonfire_sound);
-  define_once(def, "hit_sound", hit_sound);
+  define_sound_once(def, "dragonfire_sound", dragonfire_sound);
+  define_sound_once(def, "hit_sound", hit_sound);
 }
 
 }  // namespace coinville

@@ -37,7 +37,7 @@ void arcade_banner::on_timer(int n) {
 
 void arcade_banner::on_draw(engine::Canvas& c) {
   if (getreadycolor == 0) return;
-  draw_text(c, *this, banner_x, banner_y, text_, getreadycolor == 1 ? engine::red : engine::yellow,
+  draw_text(c, *this, banner_x, banner_y, banner_text(), getreadycolor == 1 ? engine::red : engine::yellow,
             engine::Align::center);
 }
 
@@ -46,6 +46,10 @@ void arcade_banner::bind(engine::VarVisitor& v) { v("getreadycolor", getreadycol
 void clear_town_actors(const engine::Instance& title) {
   title.destroy_all<hero_object>();
   remove_clouds(title);
+}
+
+void define_sound_once(engine::GameDef& def, const char* name, engine::SoundMaker maker) {
+  if (def.sounds.find(name) == engine::no_sound) def.sounds.define(name, std::move(maker));
 }
 
 void back_to_hall(const engine::Instance& by) { by.world().goto_room("arcade"); }

@@ -9,7 +9,8 @@
 //   makes a new hero when the game comes back to it);
 // - a won game ends in the halls' all_games_won_check (arcade/hall/arcade_games.h), which
 //   leads to the arcade owner's speech or back to the hall;
-// - back_to_hall: the way back to the first hall after a game over.
+// - back_to_hall: the way back to the first hall after a game over;
+// - define_sound_once: a game's sound under a name the town may use too.
 #include <string_view>
 
 #include "engine/world.h"
@@ -29,12 +30,15 @@ class arcade_banner : public engine::Instance {
   arcade_banner(std::string_view text, std::string_view sound);
   virtual void on_start() {}  // after the sound, at creation
   virtual void on_end() { destroy(); }  // when the 150 steps are over
+  virtual std::string_view banner_text() const { return text_; }
 
  private:
   std::string_view text_, sound_;
 };
 
 void clear_town_actors(const engine::Instance& title);
+// A sound the town may already have under this name keeps the town's.
+void define_sound_once(engine::GameDef& def, const char* name, engine::SoundMaker maker);
 void back_to_hall(const engine::Instance& by);
 
 }  // namespace coinville
