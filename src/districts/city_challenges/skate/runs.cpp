@@ -2,6 +2,7 @@
 // count (cones, mailboxes and their flags), the miss counter and the end figures.
 #include <algorithm>
 
+#include "core/still_picture.h"
 #include "districts/city_challenges/skate/skate.h"
 #include "engine/numbers.h"
 
@@ -18,6 +19,9 @@ constexpr double misses_to_lose = 5;
 // The first cone comes 50 steps after the run starts. The control is made while the
 // intro's timers run, after its own timer 0 was counted: one step more makes the 50.
 constexpr double first_cone_steps = 50 + 1;
+
+// The cone clearing's mailboxes come served already, their flags up.
+double served_frame(const engine::Instance& by) { return by.exists<conecontrol_object>() ? 1 : 0; }
 
 // A cone knocks against a figure of the road only within its lane: from 2 to 46 px below
 // the figure's feet line, as their depths tell.
@@ -110,9 +114,7 @@ void conecontrol_object::make_end_figures(double at_x, double at_y) const {
 // ---------------------------------------------------------------- the miss counter
 
 void skatemissed_object::on_create() {
-  set_sprite("fishingmissed_sprite");
-  frame = 0;
-  image_speed = 0;
+  show_still(*this, "fishingmissed_sprite");
   depth = text_depth;
 }
 
@@ -167,9 +169,7 @@ void conespin_object::on_step() {
 // ---------------------------------------------------------------- mailboxes
 
 void mailbox_object::on_create() {
-  set_sprite("mailbox_sprite");
-  image_speed = 0;
-  frame = exists<conecontrol_object>() ? 1 : 0;  // the cone clearing's are served already
+  show_still(*this, "mailbox_sprite", served_frame(*this));
   hspeed = -road_speed;
   depth = 15;
 }
@@ -193,9 +193,7 @@ void mailbox_object::on_touch(engine::Instance& letter) {
 }
 
 void mailboxflag_object::on_create() {
-  set_sprite("mailboxflag_sprite");
-  image_speed = 0;
-  frame = exists<conecontrol_object>() ? 1 : 0;
+  show_still(*this, "mailboxflag_sprite", served_frame(*this));
   hspeed = -road_speed;
   depth = 16;
 }
@@ -211,14 +209,9 @@ void mailboxflag_object::on_step() {
 void skate_result::finish() { back_to("city08"); }
 
 void board_end_pose::on_create() {
-  image_speed = 0;
-  frame = 0;
-  if (read(result_) == 1) {
-    set_sprite("heroskatewin_sprite");
-    timer[0] = 15;
-  } else {
-    set_sprite("heroskatelose_sprite");
-  }
+  const bool won = read(result_) == 1;
+  show_still(*this, won ? "heroskatewin_sprite" : "heroskatelose_sprite");
+  if (won) timer[0] = 15;
 }
 
 // The cheer changes picture every 15 steps. Timer 1, set while timers are counted, would be

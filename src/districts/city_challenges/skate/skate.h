@@ -93,8 +93,9 @@ class cityscroll3_object : public city_band {
   void make_next(double at_x) const override;
 };
 
-// A thing of the street that rides in from the right at its own speed and goes once it is
-// past its left edge. A group: never created.
+// A thing of the street that rides in from the right at its own speed, showing its picture
+// (those that choose one at creation give none), and goes once it is past its left edge.
+// A group: never created.
 class street_mover : public engine::Instance {
   COINVILLE_KIND(street_mover)
 
@@ -103,43 +104,41 @@ class street_mover : public engine::Instance {
   void on_step() override;
 
  protected:
-  street_mover(double speed, double gone_x, double mover_depth);
+  street_mover(std::string_view picture, double speed, double gone_x, double mover_depth);
 
  private:
+  std::string_view picture_;
   double speed_, gone_x_;
 };
 
 class treeskate_object : public street_mover {
   COINVILLE_KIND(treeskate_object)
  public:
-  treeskate_object() : street_mover(7, -100, 30) {}
-  void on_create() override;
+  treeskate_object() : street_mover("treeskate_sprite", 7, -100, 30) {}
 };
 class treeskatesmall_object : public street_mover {
   COINVILLE_KIND(treeskatesmall_object)
  public:
-  treeskatesmall_object() : street_mover(6, -100, 35) {}
-  void on_create() override;
+  treeskatesmall_object() : street_mover("treeskatesmall_sprite", 6, -100, 35) {}
 };
 class minicarfast_object : public street_mover {
   COINVILLE_KIND(minicarfast_object)
  public:
   double carcolour = 0;  // 0..5: the frame of minicar_sprite
-  minicarfast_object() : street_mover(11, -50, 40) {}
+  minicarfast_object() : street_mover({}, 11, -50, 40) {}
   void on_create() override;
   void bind(engine::VarVisitor& v) override;
 };
 class houseskate_object : public street_mover {
   COINVILLE_KIND(houseskate_object)
  public:
-  houseskate_object() : street_mover(8, -250, 20) {}
-  void on_create() override;
+  houseskate_object() : street_mover("houseskate_sprite", 8, -250, 20) {}
 };
 class trashhydrant_object : public street_mover {
   COINVILLE_KIND(trashhydrant_object)
  public:
   double hydranttrash = 0;  // 1 fire hydrant, 2 trash can
-  trashhydrant_object() : street_mover(8, -100, 10) {}
+  trashhydrant_object() : street_mover({}, 8, -100, 10) {}
   void on_create() override;
   void bind(engine::VarVisitor& v) override;
 };

@@ -1,5 +1,6 @@
 // Room `skate`: its start-up and the street that scrolls under the board hero.
 #include "core/clouds.h"
+#include "core/still_picture.h"
 #include "districts/city_challenges/skate/skate.h"
 #include "engine/numbers.h"
 
@@ -45,9 +46,7 @@ void skateintro_object::start_challenge() {
 }
 
 void heroskatestart_object::on_create() {
-  set_sprite("heroskateright_sprite");
-  frame = 0;
-  image_speed = 0;
+  show_still(*this, "heroskateright_sprite");
   hspeed = 2;
 }
 
@@ -129,28 +128,19 @@ void cityscroll3_object::make_next(double at_x) const { create<cityscroll3_objec
 
 // ---------------------------------------------------------------- street movers
 
-street_mover::street_mover(double speed, double gone_x, double mover_depth)
-    : speed_(speed), gone_x_(gone_x) {
+street_mover::street_mover(std::string_view picture, double speed, double gone_x, double mover_depth)
+    : picture_(picture), speed_(speed), gone_x_(gone_x) {
   depth = mover_depth;
 }
 
 void street_mover::on_create() {
+  if (!picture_.empty()) set_sprite(picture_);
   image_speed = 0;
   hspeed = -speed_;
 }
 
 void street_mover::on_step() {
   if (engine::below(x, gone_x_)) destroy();
-}
-
-void treeskate_object::on_create() {
-  street_mover::on_create();
-  set_sprite("treeskate_sprite");
-}
-
-void treeskatesmall_object::on_create() {
-  street_mover::on_create();
-  set_sprite("treeskatesmall_sprite");
 }
 
 void minicarfast_object::on_create() {
@@ -161,11 +151,6 @@ void minicarfast_object::on_create() {
 }
 
 void minicarfast_object::bind(engine::VarVisitor& v) { v("carcolour", carcolour); }
-
-void houseskate_object::on_create() {
-  street_mover::on_create();
-  set_sprite("houseskate_sprite");
-}
 
 void trashhydrant_object::on_create() {
   street_mover::on_create();
