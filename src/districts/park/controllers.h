@@ -10,6 +10,7 @@
 #include "districts/park/farmer/farmer.h"
 #include "districts/park/fountain/fountain.h"
 #include "districts/park/picnic/picnic.h"
+#include "districts/park/sprint/show.h"
 
 namespace coinville {
 
@@ -33,14 +34,6 @@ class park06control_object : public room_controller {
 
   void on_create() override;
   void on_timer(int n) override;
-};
-
-// park08, the sprint show's room: a step of the toy-boat boy's way to park07.
-class park08control_object : public room_controller {
-  COINVILLE_KIND(park08control_object)
-
- public:
-  void on_step() override;
 };
 
 void define_park(engine::GameDef& def);

@@ -27,11 +27,4 @@ void park06control_object::on_timer(int n) {
   if (n == leaping_fish_timer) send_leaping_fish(*this);
 }
 
-// As in park01: the lasting record of the won log river, which home10 has long cleared.
-void park08control_object::on_step() {
-  room_controller::on_step();
-  if (read(&control_object::everwon_log) == 1 && read(&control_object::boypark) == 1)
-    write(&control_object::boypark, 2);
-}
-
 }  // namespace coinville

@@ -10,6 +10,7 @@
 #include "districts/park/art.h"
 #include "districts/park/benches/benches.h"
 #include "districts/park/controllers.h"
+#include "districts/park/sprint/course.h"
 
 namespace coinville {
 
@@ -56,7 +57,7 @@ void lay_out_park02(engine::RoomDef& room) {
 }  // namespace
 
 void define_park(engine::GameDef& def) {
-  add_kinds<park09control_object, park08control_object, park07control_object, park01control_object,
+  add_kinds<park09control_object, park07control_object, park01control_object,
             park02control_object, park03control_object, park04control_object, park05control_object,
             park06control_object>(def.kinds);
   add_kinds<busman_object, parkman_object, parkdog_object, womanpie_object, piesmall_object,
@@ -66,6 +67,8 @@ void define_park(engine::GameDef& def) {
   def.kinds.add_group<fountain_drop>();
   def.kinds.add<parkboat_object>().touch<parkboy_object>();
   define_park_animals(def);
+  define_sprint_show(def);
+  define_sprint_course(def);
   park_art::define_animal_pictures(def);
   park_art::define_people_pictures(def);
   park_art::define_prop_pictures(def);
@@ -86,6 +89,8 @@ std::vector<engine::RoomDef> park_rooms() {
   place_squirrel(room_named(rooms, "park03"), 150, 640);
   place_football(room_named(rooms, "park05"), 250);
   lay_out_park07(room_named(rooms, "park07"));
+  dress_park08(room_named(rooms, "park08"));
+  rooms.push_back(chase_room());
   return rooms;
 }
 
