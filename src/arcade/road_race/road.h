@@ -183,8 +183,4 @@ road_course course_of(const engine::Instance& piece);
 // opening stretch, and for the player's car also the upper end of a water crossing.
 bool on_the_road(const engine::Instance& vehicle, bool water_ends_count = false);
 
-// The theme (1 to 4) that a piece made at `racetime` takes, from the race times at which
-// themes 2, 3 and 4 begin.
-int theme_at(double racetime, double theme2, double theme3, double theme4);
-
 }  // namespace coinville

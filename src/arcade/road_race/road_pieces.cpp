@@ -13,6 +13,14 @@ namespace {
 constexpr double piece_gone_y = 500, water_gone_y = 400, grass_gone_y = 1000;
 constexpr double grass_height = 800, grass_successor_after_y = -200;
 
+// The race times at which themes 2, 3 and 4 begin, for each kind of themed piece.
+struct theme_times {
+  double theme2, theme3, theme4;
+};
+constexpr theme_times grass_themes{2300, 5100, 7700};
+constexpr theme_times water_themes{2500, 5100, 7900};
+constexpr theme_times roadside_themes{2300, 5100, 7900};
+
 // Per road kind 1 to 8: the piece's picture and its markings.
 constexpr const char* road_pictures[8][2] = {
     {"vgroadstraight1_sprite", "vgroadstraightline1_sprite"},
@@ -58,13 +66,13 @@ int theme_of_roadside(const engine::Instance& item) {
   return 1;
 }
 
-double racetime(const engine::Instance& by) { return by.read(&vgracecontrol_object::racetime); }
+// The theme a piece made now takes: the highest one whose time the race has reached.
+int theme_now(const engine::Instance& by, const theme_times& t) {
+  const double time = by.read(&vgracecontrol_object::racetime);
+  return time >= t.theme4 ? 4 : time >= t.theme3 ? 3 : time >= t.theme2 ? 2 : 1;
+}
 
 }  // namespace
-
-int theme_at(double time, double theme2, double theme3, double theme4) {
-  return time >= theme4 ? 4 : time >= theme3 ? 3 : time >= theme2 ? 2 : 1;
-}
 
 road_course course_of(const engine::Instance& piece) {
   for (int kind : {road_table::wide_right, road_table::narrow_right})
@@ -105,7 +113,7 @@ vggrassroad_object::vggrassroad_object() : road_scroller("", grass_gone_y, grass
 void vggrassroad_object::on_create() {
   road_scroller::on_create();
   create = 0;
-  set_sprite(grass_pictures[theme_at(racetime(*this), 2300, 5100, 7700) - 1]);
+  set_sprite(grass_pictures[theme_now(*this, grass_themes) - 1]);
 }
 
 void vggrassroad_object::on_step() {
@@ -150,7 +158,7 @@ vgwater_object::vgwater_object() : road_scroller("", water_gone_y, water_depth) 
 
 void vgwater_object::on_create() {
   road_scroller::on_create();
-  set_sprite(water_pictures[theme_at(racetime(*this), 2500, 5100, 7900) - 1]);
+  set_sprite(water_pictures[theme_now(*this, water_themes) - 1]);
   mask = world().def().sprites.find("vgwatermask_sprite");  // the water between the banks
 }
 
@@ -182,7 +190,7 @@ vgroadside_object::vgroadside_object() : road_scroller("", piece_gone_y, roadsid
 void vgroadside_object::on_create() {
   road_scroller::on_create();
   spriteselect = 0;
-  const int theme = theme_at(racetime(*this), 2300, 5100, 7900);
+  const int theme = theme_now(*this, roadside_themes);
   const char* picture = "vgtree1_sprite";
   if (theme == 2) {
     spriteselect = random().integer(1, 2);
