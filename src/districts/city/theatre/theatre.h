@@ -16,7 +16,7 @@ namespace coinville {
 namespace theatre_street {
 inline constexpr double window_x = 402, zone_x = 400, door_x = 516, doorway_y = 208;
 inline constexpr double ground_y = 256;
-inline constexpr double seller_x = 402, seller_y = 226;
+inline constexpr double seller_x = 402, seller_y = 196;
 }  // namespace theatre_street
 
 // ================================================================ the host

@@ -96,11 +96,14 @@ SpriteFrames seller_window() {
 
 // ---------------------------------------------------------------- the billboard's bulbs
 
-// A ring of bulbs around the billboard's face; the three patterns light them in turns.
+// The billboard, its dark face ringed with bulbs; the three patterns light them in turns.
 SpriteFrames bulbs(int frames, int pattern) {
-  constexpr int w = 432, h = 48;
+  constexpr int w = 432, h = 50;
   return sketched_frames(frames, w, h, w / 2, h / 2, [&](Sketch& k, int f) {
+    k.layer({.shadow_width = 2});
+    k.rect(-214, -25, 214, 25, material::purple_cloth);
     k.layer(art::plain_layer());
+    k.rect(-200, -13, 200, 13, art::flat(palette::ink));
     int n = 0;
     auto bulb = [&](double x, double y) {
       const bool lit = pattern == 1 ? (n + f) % 2 == 0 : pattern == 2 ? (n / 4 + f) % 2 == 0 : (n + f) % 6 < 3;
@@ -161,8 +164,6 @@ void paint_theatre_front(engine::Image& img) {
     k.rect(x, 128, x + 14, 296, art::flat(palette::skin1));  // columns
     k.rect(x + 10, 128, x + 14, 296, art::flat(palette::skin2));
   }
-  k.rect(156, 58, 576, 104, art::flat(palette::wine));    // the billboard's frame
-  k.rect(166, 68, 566, 94, art::flat(palette::ink));      // its face
   k.rect(480, 140, 664, 296, art::flat(palette::ink));    // the doorway
   k.rect(474, 134, 670, 140, art::flat(palette::sun));
   k.rect(480, 140, 664, 150, art::flat(palette::night));  // the lobby's ceiling
