@@ -122,7 +122,8 @@ void brook(engine::Image& img) {
 
 // A stone bird bath between the benches, where a pigeon may land on the rim.
 void bird_bath(engine::Image& img) {
-  Sketch k(80, 60, 40, 6);
+  constexpr int half_width = 40, above_rim = 6;
+  Sketch k(2 * half_width, 60, half_width, above_rim);
   k.layer(art::unringed_layer(1));
   k.rect(-4, 6, 4, bath_foot - bath_rim, material::stone);              // the pillar
   k.rect(-10, bath_foot - bath_rim - 4, 10, bath_foot - bath_rim, material::stone);  // its foot
@@ -131,7 +132,8 @@ void bird_bath(engine::Image& img) {
   k.layer(art::plain_layer());
   k.dots(-16, 0, 16, 1, palette::sky_light);                             // water in it
   k.dots(-20, -1, 20, -1, palette::grey1);                               // the rim
-  home_art::paint_sketch(img, k, bath_x, bath_rim + 1);
+  // The rim row (1 above the sketch's origin) on bath_rim.
+  home_art::paint_sketch(img, k, bath_x - half_width, bath_rim + 1 - above_rim);
 }
 
 }  // namespace
