@@ -17,7 +17,6 @@ constexpr double won_talk = 19;       // where every talk starts after the coin
 constexpr double offer_question = 7, retry_question = 20;
 constexpr double first_roaming_wait = 1000;
 constexpr double settle_wait = 50, settle_animation = 0.15, dozing_frame = 6;
-constexpr double man_seated_y = 246;
 
 const talk_if offer = var_is(&control_object::spotplay, 0);
 const talk_if counted = var_is(&control_object::spotplay, 1);
@@ -182,7 +181,7 @@ void manspot_object::on_animation_end() {
 }
 
 void place_bench_man(engine::RoomDef& room, double bench_x) {
-  room.place<manspot_object>(bench_x, man_seated_y);
+  room.place<manspot_object>(bench_x, count_seat_y);  // seated as the hero is on his bench
 }
 
 }  // namespace coinville
