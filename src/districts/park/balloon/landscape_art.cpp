@@ -29,6 +29,7 @@ constexpr Shades ember{palette::sun, palette::orange, palette::red};
 constexpr Shades lava{palette::cloud, palette::sun, palette::orange};
 constexpr Shades smoke{palette::cloud, palette::grey1, palette::grey2};
 constexpr Shades snow{palette::cloud, palette::cloud, palette::grey1};
+constexpr Shades shaded_stone = art::flat(palette::grey3);
 constexpr Shades flag_cloth{palette::orange, palette::red, palette::wine};
 
 // A picture of one sketched frame.
@@ -70,7 +71,8 @@ engine::SpriteFrames far_range(std::vector<Point> ridge, bool snowy) {
   });
 }
 
-// A near mountain of grey rock with a snowcap: its slopes, not its box, touch the basket.
+// A near mountain of grey rock with a snowcap, its right face in shade: its slopes, not its
+// box, touch the basket.
 engine::SpriteFrames mountain() {
   return one_sketch(224, 156, 112, 52, [](Sketch& k) {
     k.layer();
@@ -78,8 +80,8 @@ engine::SpriteFrames mountain() {
                {72, 30}, {110, 103}},
               material::stone);
     k.layer(art::plain_layer());
+    k.polygon({{0, -48}, {17, -37}, {39, -13}, {71, 31}, {108, 102}, {36, 102}, {10, 10}}, shaded_stone);
     k.polygon({{-16, -36}, {0, -49}, {13, -40}, {6, -33}, {-4, -38}, {-10, -30}}, snow);
-    for (double y = 10; y < 90; y += 22) k.dots(-40 + y * 0.3, y, -30 + y * 0.3, y + 1, palette::grey3);
   }, true);
 }
 
@@ -132,7 +134,7 @@ engine::SpriteFrames volcano() {
   return sketched_frames(3, 260, 130, 130, 44, [&](Sketch& k, int f) {
     const double s = shake[f];
     k.layer();
-    k.polygon({{-126 + s, 84}, {-24 + s, -38}, {24 + s, -38}, {126 + s, 84}},
+    k.polygon({{-126 + s, 76}, {-24 + s, -38}, {24 + s, -38}, {126 + s, 76}},
               {palette::wood, palette::wood_dark, palette::ink});
     k.layer(art::plain_layer());
     k.polygon({{-20 + s, -34}, {-10 + s, -12}, {-4 + s, -30}, {4 + s, -8}, {10 + s, -32}}, ember);  // lava runs
