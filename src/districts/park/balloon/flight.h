@@ -180,7 +180,7 @@ class balloonend_object : public challenge_result {
 
 // What drifts across the flight's screen at a speed of its own, a layer of the landscape
 // further off the slower it goes, and is gone once wholly past the far edge.
-struct drift {
+struct flight_drift {
   std::string_view picture;  // empty: the kind chooses it
   double image_speed = 0;
   double speed = 0;          // px a step, negative to the left
@@ -196,11 +196,11 @@ class flight_drifter : public engine::Instance {
   void on_step() override;
 
  protected:
-  explicit flight_drifter(const drift& d);
+  explicit flight_drifter(const flight_drift& d);
   virtual void on_gone() {}  // just before it removes itself
 
  private:
-  drift drift_;
+  flight_drift drift_;
 };
 
 // The row of trees along the bottom and the far mountains behind them, made from the start of

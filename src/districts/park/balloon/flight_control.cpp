@@ -2,6 +2,7 @@
 // the hit meter.
 #include <initializer_list>
 
+#include "core/still_picture.h"
 #include "core/talk.h"
 #include "districts/park/balloon/flight.h"
 
@@ -98,11 +99,7 @@ void ballooncontrol_object::bind(engine::VarVisitor& v) {
 
 balloonhits_object::balloonhits_object() { depth = text_depth + 1; }
 
-void balloonhits_object::on_create() {
-  set_sprite("balloonhits_sprite");
-  frame = 0;
-  image_speed = 0;
-}
+void balloonhits_object::on_create() { show_still(*this, "balloonhits_sprite"); }
 
 void balloonhits_object::on_step() {
   const double hits = read(&ballooncontrol_object::balloonhits);

@@ -66,7 +66,7 @@ constexpr double flag_gone_x = -40;
 
 // ---------------------------------------------------------------- drifting things
 
-flight_drifter::flight_drifter(const drift& d) : drift_(d) {
+flight_drifter::flight_drifter(const flight_drift& d) : drift_(d) {
   depth = d.depth;
   visible = d.seen;
 }
