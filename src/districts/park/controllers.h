@@ -1,11 +1,12 @@
 #pragma once
 // The park's room controllers. The street scenes have headers of their own (bus_stop,
-// dog_walk, picnic, fountain, farmer), and so does the balloon flight's host; the other
-// challenges' hosts below keep, for now, only what their rooms do for the park's scenes and
-// animals, and grow with their challenges.
+// dog_walk, picnic, fountain, farmer), and so do the challenges' hosts that have grown with
+// their challenges (animal_count, balloon); the hosts below keep, for now, only what their
+// rooms do for the park's scenes and animals.
 #include <vector>
 
 #include "core/room_controller.h"
+#include "districts/park/animal_count/animal_count.h"
 #include "districts/park/balloon/balloon.h"
 #include "districts/park/bus_stop/park01.h"
 #include "districts/park/dog_walk/dog_walk.h"
@@ -14,9 +15,6 @@
 #include "districts/park/picnic/picnic.h"
 
 namespace coinville {
-
-// park02, the bench man's room; its left bench seats the hero.
-class park02control_object : public room_controller { COINVILLE_KIND(park02control_object) };
 
 // park04, the granny's room: its first visit starts the man-and-dog chain; a fish in its pond.
 class park04control_object : public room_controller {
