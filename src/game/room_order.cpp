@@ -60,6 +60,7 @@ const std::vector<const char*>& challenge_room_order() {
       "climb01", "climb02", "climb03", "climb04", "climb05", "climb06", "climbfall",
       "skate",  // the mail round and the cone run
       "magic",  // the magic show, behind the theatre's door
+      "balloon",  // the balloon flight from park06
   };
   return order;
 }

@@ -66,6 +66,7 @@ void define_park(engine::GameDef& def) {
             fountaindropright_object, fountaincounter_object, parkboy_object>(def.kinds);
   def.kinds.add_group<fountain_drop>();
   def.kinds.add<parkboat_object>().touch<parkboy_object>();
+  define_balloon_flight(def);
   define_park_animals(def);
   define_animal_count(def);
   park_art::define_animal_pictures(def);
@@ -88,6 +89,8 @@ std::vector<engine::RoomDef> park_rooms() {
   place_squirrel(room_named(rooms, "park03"), 150, 640);
   place_football(room_named(rooms, "park05"), 250);
   lay_out_park07(room_named(rooms, "park07"));
+  lay_out_park06(room_named(rooms, "park06"));
+  rooms.push_back(balloon_room());
   return rooms;
 }
 
