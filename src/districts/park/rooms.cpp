@@ -52,6 +52,7 @@ void lay_out_park07(engine::RoomDef& room) {
 void lay_out_park02(engine::RoomDef& room) {
   room.place<benchleft_object>(park02_left_bench, park_bench::bench_y);
   room.place<benchright_object>(park02_right_bench, park_bench::bench_y);
+  place_bench_man(room, park02_right_bench);
 }
 
 }  // namespace
@@ -66,9 +67,11 @@ void define_park(engine::GameDef& def) {
             fountaindropright_object, fountaincounter_object, parkboy_object>(def.kinds);
   def.kinds.add_group<fountain_drop>();
   def.kinds.add<parkboat_object>().touch<parkboy_object>();
+  define_balloon_flight(def);
   define_park_animals(def);
   define_sprint_show(def);
   define_sprint_course(def);
+  define_animal_count(def);
   park_art::define_animal_pictures(def);
   park_art::define_people_pictures(def);
   park_art::define_prop_pictures(def);
@@ -91,6 +94,8 @@ std::vector<engine::RoomDef> park_rooms() {
   lay_out_park07(room_named(rooms, "park07"));
   dress_park08(room_named(rooms, "park08"));
   rooms.push_back(chase_room());
+  lay_out_park06(room_named(rooms, "park06"));
+  rooms.push_back(balloon_room());
   return rooms;
 }
 
