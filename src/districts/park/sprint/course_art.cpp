@@ -120,15 +120,21 @@ engine::SpriteFrames finish_line() {
 
 // ---- scenery strips, each as wide as the distance to its successor, so they join
 
-// The bushes repeat every 34 px, so that the one cut at the strip's end is finished by the
-// first of the next strip.
+// The bushes repeat every 34 px and are painted flat, lit on their upper left by hand, so
+// that the bush cut at the strip's end is finished by the first of the next strip without a
+// seam.
 engine::SpriteFrames hedge_strip() {
-  constexpr int width = 1564, height = 64, bush_step = 34;
+  constexpr int width = 1564, height = 64, bush_step = 34, bushes = width / bush_step;
   Sketch k(width, height, 0, 34);
+  const auto bush_height = [](int i) { return 22 + (i % bushes * 7) % 5; };
   k.layer(art::plain_layer());
-  k.rect(0, 4, width, 30, material::leaves);
-  k.layer(art::unringed_layer(3));
-  for (int i = 0; i * bush_step <= width; ++i) k.ellipse(i * bush_step, 0, 22, 22 + (i % (width / bush_step) * 7) % 5, material::leaves);
+  k.rect(0, 4, width, 30, art::flat(leaf_dark));
+  for (int i = 0; i <= bushes; ++i) k.ellipse(i * bush_step, 0, 22, bush_height(i), art::flat(leaf_dark));
+  k.layer(art::plain_layer());
+  k.rect(0, 4, width, 26, art::flat(leaf));
+  for (int i = 0; i <= bushes; ++i) k.ellipse(i * bush_step - 2, -2, 19, bush_height(i) - 3, art::flat(leaf));
+  k.layer(art::plain_layer());
+  for (int i = 0; i <= bushes; ++i) k.ellipse(i * bush_step - 8, -12, 7, 5, art::flat(leaf_light));
   return one_frame(k.render(), 0, 34);
 }
 
@@ -148,12 +154,14 @@ engine::SpriteFrames tree_strip() {
 
 // ---- the runner's pictures
 
-// The runner in a gap, waving his arms, the water up to his waist with a ring around him.
+// The runner in a gap, waving his arms, sunk to his waist in the water with a ring around him.
 engine::SpriteFrames hero_in_water() {
   engine::SpriteFrames out;
-  const int waterline = art::figure_origin_y + 300 - 264;
+  constexpr int sunk = 26;  // the figure drawn this much lower than where he stands
+  const int waterline = art::figure_origin_y + 298 - 264;
   for (int f = 0; f < 2; ++f) {
-    Image img = art::figure_image(art::hero_look(), {Pose::cheer, Facing::down, f});
+    Image img(art::figure_width, art::figure_height);
+    img.blit(art::figure_image(art::hero_look(), {Pose::cheer, Facing::down, f}), 0, sunk);
     img.fill_rect(0, waterline, art::figure_width, art::figure_height - waterline, engine::transparent);
     const int reach = 18 + 3 * f;
     flat_box(img, art::figure_origin_x - reach, waterline - 1, 2 * reach, 3, sky_light);
