@@ -81,14 +81,15 @@ void red_block(Sketch& k, int) {
   k.rect(-13, 11, 13, 49, {orange, red, wine});
 }
 
-// A beach ball of segments; on the ground it squashes a little, its bottom where it was.
-engine::SpriteFrames ball_picture(int radius) {
+// A beach ball of segments, its lowest point `ground` px below where the ball object stands
+// (on the track when it rests); on the ground it squashes a little, its bottom where it was.
+engine::SpriteFrames ball_picture(int radius, int ground) {
   engine::SpriteFrames out;
-  const int size = 2 * radius + 6;
+  const int width = 2 * radius + radius / 4 + 6, top = radius + 4, height = top + ground + 4;
   for (int f = 0; f < 2; ++f) {
-    Sketch k(size, size, size / 2, size / 2);
+    Sketch k(width, height, width / 2, top);
     const double rx = f == 0 ? radius : radius * 1.1, ry = f == 0 ? radius : radius * 0.9;
-    const double cy = radius - ry;
+    const double cy = ground - ry;
     k.layer();
     k.ellipse(0, cy, rx, ry, material::white_cloth);
     k.layer({.outline = false});
@@ -99,7 +100,8 @@ engine::SpriteFrames ball_picture(int radius) {
     k.ellipse(-rx * 0.35, cy - ry * 0.45, rx * 0.14, ry * 0.1, material::white_cloth);
     out.frames.push_back(k.render());
   }
-  out.origin_x = out.origin_y = size / 2;
+  out.origin_x = width / 2;
+  out.origin_y = top;
   out.precise = true;
   return out;
 }
@@ -219,8 +221,8 @@ void define_course_art(engine::GameDef& def) {
   s.define("gap1mask_sprite", [] { return gap_mask(128); });
   s.define("gap2mask_sprite", [] { return gap_mask(208); });
   s.define("redblock_sprite", [] { return sketched_frames(1, 42, 58, 21, 0, red_block); });
-  s.define("ball1_sprite", [] { return ball_picture(32); });
-  s.define("ball2_sprite", [] { return ball_picture(60); });
+  s.define("ball1_sprite", [] { return ball_picture(32, 32); });
+  s.define("ball2_sprite", [] { return ball_picture(44, 62); });
   s.define("chaseline_sprite", finish_line);
   s.define("hedge_sprite", hedge_strip);
   s.define("smalltrees_sprite", tree_strip);
