@@ -7,15 +7,9 @@
 namespace coinville {
 
 namespace {
-constexpr double pond_fish_x = -100;
 constexpr double rabbit_x = 890;
 constexpr double first_leap_wait = 300, first_leap_spread = 300;
 }  // namespace
-
-void park04control_object::on_create() {
-  if (read(&control_object::manpark) == 0) write(&control_object::manpark, 1);
-  create<fish_object>(pond_fish_x, fish_object::pond_y);
-}
 
 void park06control_object::on_create() {
   create<rabbit_object>(rabbit_x, rabbit_object::ground_y);

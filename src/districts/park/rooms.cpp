@@ -9,6 +9,7 @@
 #include "districts/park/animals/animals.h"
 #include "districts/park/art.h"
 #include "districts/park/benches/benches.h"
+#include "districts/park/bird_maze/maze.h"
 #include "districts/park/controllers.h"
 
 namespace coinville {
@@ -65,6 +66,7 @@ void define_park(engine::GameDef& def) {
             fountaindropright_object, fountaincounter_object, parkboy_object>(def.kinds);
   def.kinds.add_group<fountain_drop>();
   def.kinds.add<parkboat_object>().touch<parkboy_object>();
+  define_bird_maze(def);
   define_park_animals(def);
   park_art::define_animal_pictures(def);
   park_art::define_people_pictures(def);
@@ -86,6 +88,8 @@ std::vector<engine::RoomDef> park_rooms() {
   place_squirrel(room_named(rooms, "park03"), 150, 640);
   place_football(room_named(rooms, "park05"), 250);
   lay_out_park07(room_named(rooms, "park07"));
+  room_named(rooms, "park04").background = park04_backdrop(park_art::park_backdrop("park04"));
+  for (engine::RoomDef& room : bird_maze_rooms()) rooms.push_back(std::move(room));
   return rooms;
 }
 
