@@ -6,6 +6,7 @@
 #include "districts/city/controllers.h"
 #include "districts/city/mail_round/mail_round.h"
 #include "districts/city/streets/street_art.h"
+#include "districts/city_challenges/dojo/dojo.h"
 
 namespace coinville {
 
@@ -58,6 +59,7 @@ std::vector<engine::RoomDef> city_rooms() {
   lay_out_city06(room_named(rooms, "city06"));
   lay_out_city07(room_named(rooms, "city07"));
   lay_out_city11(room_named(rooms, "city11"));
+  lay_out_city10(room_named(rooms, "city10"));
   for (engine::RoomDef& floor : security_building_rooms()) rooms.push_back(std::move(floor));
   return rooms;
 }
