@@ -7,7 +7,7 @@ namespace coinville {
 namespace {
 
 constexpr double master_x = 658, master_y = 260;
-constexpr double flame_xs[] = {150, 650};
+constexpr double flame_xs[] = {90, 710};
 constexpr double flame_y = 296;
 constexpr double doors_x = 400, doors_y = 296;  // the bottom of the doorway
 
