@@ -369,9 +369,11 @@ TEST_F(Dojo, ThrowingStopsAt200AndTheBarShowsItsLastFrameBelow0) {
 TEST_F(Dojo, ABalloonThatMissesLeavesTheRoomAndTheWinDoesNotWaitForIt) {
   field();
   defender()->destroy();
-  auto* stray = balloon(2);
-  steps(120);  // 600 px: past the left edge
-  EXPECT_FALSE(stray->alive());
+  balloon(2);
+  steps(114);  // 570 px: just past x -50
+  EXPECT_EQ(count<ninjaorb_object>(), 1);
+  steps(2);
+  EXPECT_EQ(count<ninjaorb_object>(), 0);
 
   field();
   balloon(2, 700);
