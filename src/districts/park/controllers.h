@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/room_controller.h"
+#include "districts/park/animal_count/animal_count.h"
 #include "districts/park/bus_stop/park01.h"
 #include "districts/park/dog_walk/dog_walk.h"
 #include "districts/park/farmer/farmer.h"
@@ -12,9 +13,6 @@
 #include "districts/park/picnic/picnic.h"
 
 namespace coinville {
-
-// park02, the bench man's room; its left bench seats the hero.
-class park02control_object : public room_controller { COINVILLE_KIND(park02control_object) };
 
 // park04, the granny's room: its first visit starts the man-and-dog chain; a fish in its pond.
 class park04control_object : public room_controller {

@@ -51,6 +51,7 @@ void lay_out_park07(engine::RoomDef& room) {
 void lay_out_park02(engine::RoomDef& room) {
   room.place<benchleft_object>(park02_left_bench, park_bench::bench_y);
   room.place<benchright_object>(park02_right_bench, park_bench::bench_y);
+  place_bench_man(room, park02_right_bench);
 }
 
 }  // namespace
@@ -66,6 +67,7 @@ void define_park(engine::GameDef& def) {
   def.kinds.add_group<fountain_drop>();
   def.kinds.add<parkboat_object>().touch<parkboy_object>();
   define_park_animals(def);
+  define_animal_count(def);
   park_art::define_animal_pictures(def);
   park_art::define_people_pictures(def);
   park_art::define_prop_pictures(def);
