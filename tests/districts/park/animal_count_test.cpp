@@ -287,7 +287,7 @@ TEST_F(AnimalCount, AWrongNumberLosesAndARetryStartsAFreshCount) {
 
 // ---------------------------------------------------------------- the parade
 
-TEST(AnimalParade, EveryPatternSendsEightToFifteenAnimalsWithTheseOdds) {
+TEST(AnimalParade, EveryPatternSendsEightToFifteenAnimalsWithTheseOddsAndOnePigeonAndHorseAtMost) {
   // Per pattern, the 768 equally likely draws of the seven varieties and the two flocks.
   const std::map<int, int> expected = {{8, 8},    {9, 48},   {10, 128}, {11, 200},
                                        {12, 200}, {13, 128}, {14, 48},  {15, 8}};
@@ -296,13 +296,17 @@ TEST(AnimalParade, EveryPatternSendsEightToFifteenAnimalsWithTheseOdds) {
     for (int varieties = 0; varieties < 128; ++varieties)
       for (int first_flock = 1; first_flock <= 3; ++first_flock)
         for (int second_flock = 2; second_flock <= 3; ++second_flock) {
-          int total = 0, v = 0;
+          int total = 0, pigeons = 0, horses = 0, v = 0;
           for (int moment = 0; moment < parade::moments; ++moment) {
             if (moment != 3) v = (varieties >> (moment < 3 ? moment : moment - 1) & 1) + 1;
             const int flock = moment == 1 ? first_flock : moment == 5 ? second_flock : 0;
             total += parade::animals_at(moment, pattern, v, flock);
+            pigeons += parade::animals_at(moment, pattern, v, flock, parade::animal::pigeon);
+            horses += parade::animals_at(moment, pattern, v, flock, parade::animal::horse);
           }
           ++totals[total];
+          EXPECT_LE(pigeons, 1);
+          EXPECT_LE(horses, 1);
         }
     EXPECT_EQ(totals, expected) << "pattern " << pattern;
   }
@@ -377,7 +381,8 @@ TEST_F(Parade, ADucksRippleStaysWithItsOwnDuck) {
   EXPECT_EQ(control()->animalcount, 2);  // the ripples count nothing
   steps(140);  // before the control's parade begins
   std::vector<double> ripples;
-  for (engine::Instance* r : world.all(engine::kind_id<duckwater_object>())) ripples.push_back(r->x);
+  for (engine::Instance* r : world.all(engine::kind_id<duckwater_object>()))
+    ripples.push_back(r->x);
   EXPECT_EQ(ripples, (std::vector<double>{from_left->x - 4, from_right->x + 4}));
 }
 

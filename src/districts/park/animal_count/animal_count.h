@@ -2,6 +2,7 @@
 // park02, the sleepy bench man's room, and his animal count: the hero sits on the left bench
 // while a parade of animals passes, then tells the man how many he saw. A right number earns
 // a coin, and from then on animals roam through the room one after another.
+#include <optional>
 #include <string_view>
 
 #include "core/challenge.h"
@@ -309,8 +310,9 @@ enum class animal { duck, fish, smallfish, dog, horse, butterfly, pigeon, bird }
 void send(const engine::Instance& by, animal a, double x);
 
 // The animals one moment of the parade makes (a flock counts one per bird), for a pattern
-// (1 to 4), the moment's variety (1 or 2) and the size of its flock.
-int animals_at(int moment, int pattern, int variety, int flock);
+// (1 to 4), the moment's variety (1 or 2) and the size of its flock; or only those of a kind.
+int animals_at(int moment, int pattern, int variety, int flock,
+               std::optional<animal> only = std::nullopt);
 inline constexpr int moments = 8;
 inline constexpr double moment_steps = 100;
 

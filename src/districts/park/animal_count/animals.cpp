@@ -42,7 +42,8 @@ void spot_animal::on_step() {
   if (!engine::below(x, gone_left_of_) && !engine::above(x, gone_right_of_)) return;
   if (roams_ && read(&control_object::animal) == 1) {
     const double wait = roam_again_after + random().real(roam_again_spread);
-    each<park02control_object>([&](park02control_object& host) { host.timer[park02control_object::roaming_timer] = wait; });
+    constexpr int roaming = park02control_object::roaming_timer;
+    each<park02control_object>([&](park02control_object& host) { host.timer[roaming] = wait; });
   }
   destroy();
 }
@@ -63,7 +64,8 @@ spotdog_object::spotdog_object() : straight_animal("dogright_sprite", "dogleft_s
   depth = path_depth;
 }
 
-spotfish_object::spotfish_object() : straight_animal("fishright_sprite", "fishleft_sprite", 0.03, 1.5) {
+spotfish_object::spotfish_object()
+    : straight_animal("fishright_sprite", "fishleft_sprite", 0.03, 1.5) {
   depth = water_animal_depth + 2;
 }
 
@@ -72,7 +74,8 @@ spotsmallfish_object::spotsmallfish_object()
   depth = brook_depth;
 }
 
-spotduck_object::spotduck_object() : straight_animal("duckright_sprite", "duckleft_sprite", 0.03, 1.5) {
+spotduck_object::spotduck_object()
+    : straight_animal("duckright_sprite", "duckleft_sprite", 0.03, 1.5) {
   depth = water_animal_depth;
 }
 

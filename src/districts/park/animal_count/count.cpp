@@ -10,7 +10,7 @@ namespace coinville {
 
 namespace {
 
-enum : int { ready_end_timer = 0, ready_blink_timer = 1, result_end_timer = 2, result_blink_timer = 3 };
+enum : int { ready_end_timer, ready_blink_timer, result_end_timer, result_blink_timer };
 constexpr ready_banner ready{ready_end_timer, ready_blink_timer};
 constexpr result_banner result{result_end_timer, result_blink_timer};
 
@@ -59,14 +59,16 @@ void spotheroend_object::on_animation_end() {
 
 void spotheroend_object::on_step() {
   hero_standin::on_step();
-  if (walking_sideways() && engine::at_least(x, count_return_x)) hand_back(x, y, "herostandleft_sprite");
+  if (walking_sideways() && engine::at_least(x, count_return_x))
+    hand_back(x, y, "herostandleft_sprite");
 }
 
 // ---------------------------------------------------------------- the time
 
 void spotpattern_object::on_step() {
   spottime -= time_rate;
-  if (engine::above(spottime, 0) || !exactly_one<spothero_object>() || !exactly_one<manspot_object>())
+  if (engine::above(spottime, 0) || !exactly_one<spothero_object>() ||
+      !exactly_one<manspot_object>())
     return;
   spothero_object* seated = first<spothero_object>();
   create<spotheroend_object>(seated->x, seated->y);
@@ -78,8 +80,8 @@ void spotpattern_object::on_draw(engine::Canvas& c) { draw_time_label(c, *this);
 // ---------------------------------------------------------------- the counting control
 
 void spotcontrol_object::bind(engine::VarVisitor& v) {
-  v(NAMED(getready))(NAMED(getreadycolor))(NAMED(endgame))(NAMED(endgamecolor))(NAMED(spotresult))
-      (NAMED(animalcount))(NAMED(heroguess));
+  v(NAMED(getready))(NAMED(getreadycolor))(NAMED(endgame))(NAMED(endgamecolor))
+      (NAMED(spotresult))(NAMED(animalcount))(NAMED(heroguess));
 }
 
 void spotcontrol_object::on_create() {
@@ -140,7 +142,8 @@ void spotcontrol_object::on_draw(engine::Canvas& c) {
   ready_banner::draw(c, *this, getready, getreadycolor);
   if (endgame == 1) result_banner::draw(c, *this, spotresult, endgamecolor);
   if (!choosing()) return;
-  draw_text(c, *this, guess_x, guess_y, number_text(heroguess), engine::white, engine::Align::center);
+  draw_text(c, *this, guess_x, guess_y, number_text(heroguess), engine::white,
+            engine::Align::center);
   if (exists<arrows_object>()) return;
   destroy_all<talkarrow1_object>();
   create<arrows_object>(guess_x, hint_y);

@@ -93,7 +93,8 @@ void butterfly(Sketch& k, int frame) {
 }  // namespace
 
 void define_pictures(engine::GameDef& def) {
-  def.sprites.define("manspotsit_sprite", art::figure_painter(bench_man, art::Pose::sit_down, art::Facing::down));
+  def.sprites.define("manspotsit_sprite",
+                     art::figure_painter(bench_man, art::Pose::sit_down, art::Facing::down));
   for (bool left : {false, true}) {
     const std::string side = left ? "left" : "right";
     def.sprites.define("dog" + side + "_sprite", facing(6, 48, 32, 24, 10, left, running_dog));
@@ -117,7 +118,8 @@ void brook(engine::Image& img) {
   flat_box(img, 0, brook_top, 800, 2, palette::sky_light);
   flat_box(img, 0, brook_bottom - 2, 800, 2, palette::dusk);
   flat_box(img, 0, brook_bottom, 800, 2, palette::leaf_dark);
-  for (int x = 23; x < 800; x += 61) flat_box(img, x, brook_top + 6 + (x % 3) * 2, 8, 1, palette::sky_light);
+  for (int x = 23; x < 800; x += 61)
+    flat_box(img, x, brook_top + 6 + (x % 3) * 2, 8, 1, palette::sky_light);
 }
 
 // A stone bird bath between the benches, where a pigeon may land on the rim.

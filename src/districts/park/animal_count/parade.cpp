@@ -80,10 +80,12 @@ constexpr double flock_left[] = {-100, -170, -220}, flock_right[] = {900, 970, 1
 
 }  // namespace
 
-int animals_at(int moment, int pattern, int variety, int flock_size) {
+int animals_at(int moment, int pattern, int variety, int flock_size, std::optional<animal> only) {
   int n = 0;
-  for (const Row& row : schedule)
-    if (applies(row, moment, variety)) n += row.by_pattern[size_t(pattern - 1)] == bird ? flock_size : 1;
+  for (const Row& row : schedule) {
+    const animal a = row.by_pattern[size_t(pattern - 1)];
+    if (applies(row, moment, variety) && (!only || *only == a)) n += a == bird ? flock_size : 1;
+  }
   return n;
 }
 
@@ -95,7 +97,9 @@ void send(const engine::Instance& by, animal a, double x) {
     case smallfish: by.create<spotsmallfish_object>(x, y); return;
     case dog: by.create<spotdog_object>(x, y); return;
     case horse: by.create<spothorse_object>(x, y); return;
-    case butterfly: by.create<spotbutterfly_object>(x, y + by.random().real(butterfly_rise)); return;
+    case butterfly:
+      by.create<spotbutterfly_object>(x, y + by.random().real(butterfly_rise));
+      return;
     case pigeon: by.create<spotpigeon_object>(x, y); return;
     case bird: by.create<spotbird_object>(x, y + by.random().real(bird_rise)); return;
   }
