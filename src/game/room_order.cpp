@@ -59,7 +59,9 @@ const std::vector<const char*>& challenge_room_order() {
       // The vine climb's six screens, bottom to top, and the drop below them.
       "climb01", "climb02", "climb03", "climb04", "climb05", "climb06", "climbfall",
       "skate",  // the mail round and the cone run
+      "chase",  // the sprint show's obstacle course
       "magic",  // the magic show, behind the theatre's door
+      "balloon",  // the balloon flight from park06
   };
   return order;
 }

@@ -176,7 +176,8 @@ void paint_race_title_backdrop(engine::Image& img) {
         const double dx = std::abs(x - 400.0);
         if (dx < half) c = dx > half - kerb ? ((int(std::sqrt(t) * 20) % 2) ? palette::red : palette::cloud)
                                             : palette::grey3;
-        if (dx < 1 + t * 5 && int(std::sqrt(t) * 24) % 2 == 0) c = palette::cloud;
+        const bool under_the_prompt = y >= 304 && y < 326;  // keeps "PRESS  E  TO  START" clear
+        if (dx < 1 + t * 5 && int(std::sqrt(t) * 24) % 2 == 0 && !under_the_prompt) c = palette::cloud;
       } else if ((x * 31 + y * 17) % 211 == 0) {
         c = palette::cloud;  // stars
       }
