@@ -146,8 +146,10 @@ class challenge_result : public engine::Instance {
   void bind(engine::VarVisitor& v) override;
 
  protected:
-  explicit challenge_result(double control_object::*result_flag)
-      : result_flag_(result_flag) {
+  // A result whose finish must follow another object's timer of the same step picks its
+  // own timer numbers.
+  explicit challenge_result(double control_object::*result_flag, result_banner timers = {0, 1})
+      : banner_(timers), result_flag_(result_flag) {
     depth = text_depth;
   }
   virtual void finish() = 0;
@@ -155,14 +157,15 @@ class challenge_result : public engine::Instance {
   double outcome() const { return read(result_flag_); }  // 1 won, 2 lost
   // Back to the host room, without a hero: the host's controller makes the return walker.
   void back_to(std::string_view host_room) const;
-  // To the room next to the host after a loss: the hero made at (400,256), free.
-  void lose_to(std::string_view loss_room) const;
+  // To the room next to the host after a loss: the hero made on the ground line at x 400,
+  // free, or at another x where the loss room's wall stands left of 400.
+  void lose_to(std::string_view loss_room, double hero_x = 400) const;
   // The end of a challenge played in the host room: the hero back where it was played, free;
   // the result removes itself.
   hero_object* hero_back_at(double hero_x, double hero_y);
 
  private:
-  static constexpr result_banner banner{0, 1};
+  result_banner banner_;
   double control_object::*result_flag_;
 };
 
