@@ -16,6 +16,7 @@
 #include "arcade/alien_maze/orbs.h"
 #include "arcade/alien_maze/scenes.h"
 #include "core/game_state.h"
+#include "engine/numbers.h"
 #include "support/game_fixture.h"
 
 namespace alien_test {
