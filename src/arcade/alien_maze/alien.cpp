@@ -115,6 +115,7 @@ void vgalien_object::on_timer(int n) {
     stand(heading_of(sprite_name()));
     return;
   }
+  if (n > 3) return;
   const heading h = timer_heading[n];
   mazeheromove = 0;
   if (press_flag(h) == 1 && free_toward(*this, h)) {

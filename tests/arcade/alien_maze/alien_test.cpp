@@ -5,9 +5,9 @@
 namespace alien_test {
 namespace {
 
-class Alien : public Maze {};
+class MazeAlien : public Maze {};
 
-TEST_F(Alien, HoldingRightRunsTheCorridorWithoutAPauseAndStopsFacingRight) {
+TEST_F(MazeAlien, HoldingRightRunsTheCorridorWithoutAPauseAndStopsFacingRight) {
   quiet("vgalienlevel11");  // the top row is open from end to end: 18 cells
   down(Key::right);
   for (int cells = 1; cells <= 18; ++cells) {
@@ -21,7 +21,7 @@ TEST_F(Alien, HoldingRightRunsTheCorridorWithoutAPauseAndStopsFacingRight) {
   EXPECT_GT(times_played("mazestep_sound"), 0);
 }
 
-TEST_F(Alien, AnArrowTowardAWallOnlyTurnsHim) {
+TEST_F(MazeAlien, AnArrowTowardAWallOnlyTurnsHim) {
   quiet("vgalienlevel11");
   for (auto [key, look] : {std::pair{Key::up, "vgalienstandup_sprite"},
                            {Key::left, "vgalienstandleft_sprite"}}) {
@@ -36,7 +36,7 @@ TEST_F(Alien, AnArrowTowardAWallOnlyTurnsHim) {
 
 // Right held with Down: the walk goes on right to the end of the row, and turns down in
 // the step it stops there.
-TEST_F(Alien, ASecondArrowTakesOverWhereTheWalkIsBlocked) {
+TEST_F(MazeAlien, ASecondArrowTakesOverWhereTheWalkIsBlocked) {
   quiet("vgalienlevel11");
   down(Key::right);
   down(Key::down);
@@ -50,7 +50,7 @@ TEST_F(Alien, ASecondArrowTakesOverWhereTheWalkIsBlocked) {
 }
 
 // A cell is free by the pieces as they stand now.
-TEST_F(Alien, APieceAddedOrRemovedDuringTheLevelCountsAtOnce) {
+TEST_F(MazeAlien, APieceAddedOrRemovedDuringTheLevelCountsAtOnce) {
   quiet("vgalienlevel11");
   block(1, 0);
   press(Key::right);
@@ -61,7 +61,7 @@ TEST_F(Alien, APieceAddedOrRemovedDuringTheLevelCountsAtOnce) {
   EXPECT_EQ(alien()->x, cell_x(0) + 4);
 }
 
-TEST_F(Alien, FirePushesTheFirstOrbBesideHimRightLeftBelowAbove) {
+TEST_F(MazeAlien, FirePushesTheFirstOrbBesideHimRightLeftBelowAbove) {
   open_field();
   put_alien(5, 3);
   orb(5, 4);
@@ -80,7 +80,7 @@ TEST_F(Alien, FirePushesTheFirstOrbBesideHimRightLeftBelowAbove) {
   EXPECT_TRUE(alien()->shows("vgalienstandleft_sprite"));
 }
 
-TEST_F(Alien, FireDoesNothingWhileWalkingOrWithNoOrbBeside) {
+TEST_F(MazeAlien, FireDoesNothingWhileWalkingOrWithNoOrbBeside) {
   open_field();
   put_alien(5, 3);
   press(Key::fire);
@@ -94,7 +94,7 @@ TEST_F(Alien, FireDoesNothingWhileWalkingOrWithNoOrbBeside) {
   EXPECT_EQ(first<vgorb_object>()->orbshoot, 0);
 }
 
-TEST_F(Alien, TheLastDotClearsTheLevelAndTheJumpHopsOnTheSpotUntilTheNextRoom) {
+TEST_F(MazeAlien, TheLastDotClearsTheLevelAndTheJumpHopsOnTheSpotUntilTheNextRoom) {
   quiet("vgalienlevel11");
   remove<vgenergy_object>();
   world.create<vgenergy_object>(cell_x(1), cell_y(0) + 10);
@@ -127,7 +127,7 @@ TEST_F(Alien, TheLastDotClearsTheLevelAndTheJumpHopsOnTheSpotUntilTheNextRoom) {
   EXPECT_EQ(room(), "vgalienlevel12");
 }
 
-TEST_F(Alien, ALevelIsNotClearedWhileABeamLives) {
+TEST_F(MazeAlien, ALevelIsNotClearedWhileABeamLives) {
   quiet("vgalienlevel11");
   remove<vgenergy_object>();
   aim("vgalienpushdown_sprite");
@@ -141,7 +141,7 @@ TEST_F(Alien, ALevelIsNotClearedWhileABeamLives) {
 
 // Caught: the fall, 150 steps later the restart with the dots he left, 150 more and a new
 // alien at the start; the guards come back but a placed scared guard does not.
-TEST_F(Alien, ALossRestartsTheLevelWithTheDotsLeft) {
+TEST_F(MazeAlien, ALossRestartsTheLevelWithTheDotsLeft) {
   play("vgalienlevel12");
   ASSERT_EQ(count<vgguardscared_object>(), 1);
   remove<vgenergy_object>();
@@ -167,7 +167,7 @@ TEST_F(Alien, ALossRestartsTheLevelWithTheDotsLeft) {
   EXPECT_EQ(count<vgguardscared_object>(), 0);
 }
 
-TEST_F(Alien, ALossWithNoLifeLeftEndsTheGameBackInTheHall) {
+TEST_F(MazeAlien, ALossWithNoLifeLeftEndsTheGameBackInTheHall) {
   quiet("vgalienlevel11");
   state()->alienlife = 0;
   world.create<vgguardfollow_object>(cell_x(0), cell_y(0));

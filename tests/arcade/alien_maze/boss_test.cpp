@@ -7,7 +7,7 @@
 namespace alien_test {
 namespace {
 
-class Boss : public Maze {
+class MazeBoss : public Maze {
  protected:
   // A beam piece where the boss stands, travelling the way of the alien's push look.
   void strike(const char* push_look = "vgalienpushright_sprite") {
@@ -32,7 +32,7 @@ class Boss : public Maze {
   }
 };
 
-TEST_F(Boss, SixHitsFellItAndTheFirstBossGivesAnExtraLife) {
+TEST_F(MazeBoss, SixHitsFellItAndTheFirstBossGivesAnExtraLife) {
   play("vgalienboss1");
   EXPECT_EQ(state()->bosslevel, 1);
   ASSERT_NE(boss(), nullptr);
@@ -66,7 +66,7 @@ TEST_F(Boss, SixHitsFellItAndTheFirstBossGivesAnExtraLife) {
   EXPECT_NE(drawn("DID  YOU  REALLY  THINK  YOU  COULD  BEAT  ME?"), nullptr);
 }
 
-TEST_F(Boss, TheThirdBossGivesNoExtraLifeAndLeadsToTheEnding) {
+TEST_F(MazeBoss, TheThirdBossGivesNoExtraLifeAndLeadsToTheEnding) {
   play("vgalienboss3");
   EXPECT_EQ(state()->bosslevel, 5);
   marker()->robolife = 0;
@@ -78,7 +78,7 @@ TEST_F(Boss, TheThirdBossGivesNoExtraLifeAndLeadsToTheEnding) {
   ASSERT_TRUE(run_until([&] { return room() == "vgaliencleared"; }, 400));
 }
 
-TEST_F(Boss, ItsAttacksByWorld) {
+TEST_F(MazeBoss, ItsAttacksByWorld) {
   struct world_case {
     const char* room;
     int clones;
@@ -102,7 +102,7 @@ TEST_F(Boss, ItsAttacksByWorld) {
   }
 }
 
-TEST_F(Boss, FifteenDecisionsAfterAnAttackNeverAttack) {
+TEST_F(MazeBoss, FifteenDecisionsAfterAnAttackNeverAttack) {
   play("vgalienboss1");
   for (int trial = 0; trial < 30; ++trial) {
     boss()->roboshoot = 14;
@@ -113,7 +113,7 @@ TEST_F(Boss, FifteenDecisionsAfterAnAttackNeverAttack) {
   }
 }
 
-TEST_F(Boss, TheLaserBurstFiresEightLasersThatLeaveTheRoom) {
+TEST_F(MazeBoss, TheLaserBurstFiresEightLasersThatLeaveTheRoom) {
   play("vgalienboss1");
   remove<vgalien_object>();
   world.create<vgalien_object>(cell_x(0), cell_y(0));  // kept far from the lasers
@@ -134,7 +134,7 @@ TEST_F(Boss, TheLaserBurstFiresEightLasersThatLeaveTheRoom) {
 }
 
 // Up 200 steps, two passes of 200 along the alien's row or column, down 95 onto the middle cell.
-TEST_F(Boss, TheFlightEndsExactlyOnTheMiddleCell) {
+TEST_F(MazeBoss, TheFlightEndsExactlyOnTheMiddleCell) {
   play("vgalienboss2");
   remove<vgalien_object>();
   world.create<vgalien_object>(cell_x(0), cell_y(6));
@@ -159,7 +159,7 @@ TEST_F(Boss, TheFlightEndsExactlyOnTheMiddleCell) {
 
 // Lost to a laser still in flight after the boss fell: the world's value stands, no boss
 // comes back, and the room is cleared as soon as the new alien is there.
-TEST_F(Boss, ARestartAfterTheBossFellClearsTheRoom) {
+TEST_F(MazeBoss, ARestartAfterTheBossFellClearsTheRoom) {
   play("vgalienboss1");
   marker()->robolife = 0;
   strike();
@@ -181,7 +181,7 @@ TEST_F(Boss, ARestartAfterTheBossFellClearsTheRoom) {
   EXPECT_EQ(state()->bosslevel, 2);
 }
 
-TEST_F(Boss, ALossBeforeTheFallKeepsTheHitsAndTheRoomsValue) {
+TEST_F(MazeBoss, ALossBeforeTheFallKeepsTheHitsAndTheRoomsValue) {
   play("vgalienboss2");
   marker()->robolife = 2;
   world.create<vgguardrandom_object>(alien()->x, alien()->y);
@@ -195,7 +195,7 @@ TEST_F(Boss, ALossBeforeTheFallKeepsTheHitsAndTheRoomsValue) {
   EXPECT_EQ(marker()->robolife, 2);
 }
 
-TEST_F(Boss, AClonesSplitIsHarmlessThenItHuntsAndFallsForGood) {
+TEST_F(MazeBoss, AClonesSplitIsHarmlessThenItHuntsAndFallsForGood) {
   open_field("vgalienboss3");
   put_alien(9, 3);
   block(9, 2);

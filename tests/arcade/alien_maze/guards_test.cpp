@@ -7,7 +7,7 @@
 namespace alien_test {
 namespace {
 
-class Guards : public Maze {
+class MazeGuards : public Maze {
  protected:
   // The directions a guard made at (5,3) with the look `came` takes at its first decision,
   // over many tries; the alien stands at (ac, ar).
@@ -30,7 +30,7 @@ class Guards : public Maze {
 
 constexpr int to_right = 1, to_left = 2, to_down = 3, to_up = 4;
 
-TEST_F(Guards, TheStepRuleInTheCasesThatDecideAChase) {
+TEST_F(MazeGuards, TheStepRuleInTheCasesThatDecideAChase) {
   // A dead end: it turns back at once.
   EXPECT_EQ(ways<vgguardfollow_object>("vgguardwalkright_sprite", 0, 0, {{6, 3}, {5, 2}, {5, 4}}),
             std::set<int>{to_left});
@@ -53,7 +53,7 @@ TEST_F(Guards, TheStepRuleInTheCasesThatDecideAChase) {
             (std::set<int>{to_right, to_left, to_up}));
 }
 
-TEST_F(Guards, AFollowGuardWithTheAlienGoneWandersAsTheRandomOneDoes) {
+TEST_F(MazeGuards, AFollowGuardWithTheAlienGoneWandersAsTheRandomOneDoes) {
   open_field();
   remove<vgalien_object>();
   auto* guard = world.create<vgguardfollow_object>(cell_x(5), cell_y(3));
@@ -65,7 +65,7 @@ TEST_F(Guards, AFollowGuardWithTheAlienGoneWandersAsTheRandomOneDoes) {
   EXPECT_EQ(count<vgblockalien_object>(), 0);
 }
 
-TEST_F(Guards, TheirPaceIsSetByTheWorldTheyAreMadeIn) {
+TEST_F(MazeGuards, TheirPaceIsSetByTheWorldTheyAreMadeIn) {
   for (auto [level, speed, pause] : {std::tuple{0.0, 1.6, 25.0}, {2.0, 2.0, 20.0}, {4.0, 2.5, 16.0}}) {
     open_field();
     state()->bosslevel = level;
@@ -82,7 +82,7 @@ TEST_F(Guards, TheirPaceIsSetByTheWorldTheyAreMadeIn) {
   }
 }
 
-TEST_F(Guards, TheSurroundTargetStandsTwoCellsAheadOfTheWayTheAlienFaces) {
+TEST_F(MazeGuards, TheSurroundTargetStandsTwoCellsAheadOfTheWayTheAlienFaces) {
   open_field();
   put_alien(5, 3);
   auto* target = first<vgblockalien_object>();
@@ -104,7 +104,7 @@ TEST_F(Guards, TheSurroundTargetStandsTwoCellsAheadOfTheWayTheAlienFaces) {
 
 // Struck at step 0: its marker blinks at a corner from step 200, the guard is back at 360; a
 // second guard struck by the same beam waits until the first is back.
-TEST_F(Guards, KnockedOutGuardsComeBackOneAtATime) {
+TEST_F(MazeGuards, KnockedOutGuardsComeBackOneAtATime) {
   open_field();
   put_alien(4, 3);
   orb(5, 3);
@@ -140,7 +140,7 @@ TEST_F(Guards, KnockedOutGuardsComeBackOneAtATime) {
   EXPECT_EQ(count<guard_creator>() + count<guard_start_marker>(), 0);
 }
 
-TEST_F(Guards, FallFiguresFlyOffDiagonallyAndGoPastTheirBounds) {
+TEST_F(MazeGuards, FallFiguresFlyOffDiagonallyAndGoPastTheirBounds) {
   open_field();
   for (auto [beam, kind] : {std::pair{"vglightningdown_sprite", 0}, {"vglightningup_sprite", 1}}) {
     std::set<std::string> looks;

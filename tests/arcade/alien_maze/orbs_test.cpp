@@ -5,9 +5,9 @@
 namespace alien_test {
 namespace {
 
-class Orbs : public Maze {};
+class MazeOrbs : public Maze {};
 
-TEST_F(Orbs, APushFillsTheCorridorBeyondTheOrbForTwentySteps) {
+TEST_F(MazeOrbs, APushFillsTheCorridorBeyondTheOrbForTwentySteps) {
   struct shot {
     const char* way;
     int alien_c, alien_r, orb_c, orb_r;
@@ -44,7 +44,7 @@ TEST_F(Orbs, APushFillsTheCorridorBeyondTheOrbForTwentySteps) {
   }
 }
 
-TEST_F(Orbs, AnOrbAgainstAWallSpendsItsShotAndRechargesInFourHundredAndOneSteps) {
+TEST_F(MazeOrbs, AnOrbAgainstAWallSpendsItsShotAndRechargesInFourHundredAndOneSteps) {
   open_field();
   put_alien(0, 3);
   auto* o = orb(1, 3);
@@ -74,7 +74,7 @@ TEST_F(Orbs, AnOrbAgainstAWallSpendsItsShotAndRechargesInFourHundredAndOneSteps)
   EXPECT_EQ(count<vgorbflash_object>(), 0);
 }
 
-TEST_F(Orbs, AnOrbFiredBeforeALossComesBackChargedWithoutAFlash) {
+TEST_F(MazeOrbs, AnOrbFiredBeforeALossComesBackChargedWithoutAFlash) {
   open_field();
   put_alien(0, 3);
   auto* o = orb(1, 3);
@@ -89,7 +89,7 @@ TEST_F(Orbs, AnOrbFiredBeforeALossComesBackChargedWithoutAFlash) {
   EXPECT_EQ(times_played("flash_sound"), flashes);
 }
 
-TEST_F(Orbs, ABeamKnocksOutEveryGuardInItsCellsAndNeverTheAlien) {
+TEST_F(MazeOrbs, ABeamKnocksOutEveryGuardInItsCellsAndNeverTheAlien) {
   open_field();
   put_alien(4, 3);
   orb(5, 3);
