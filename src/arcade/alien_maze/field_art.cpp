@@ -208,7 +208,6 @@ void paint_alien_title_backdrop(engine::Image& img) {
 // The bandits' base on the alien's planet: a purple sky, a rocky ground, a hangar at right.
 void paint_planet_backdrop(engine::Image& img) {
   paint_stars(img, palette::night, 90, 21);
-  for (int y = 0; y < 150; ++y) img.fill_rect(0, y, 800, 1, y < 60 ? palette::ink : palette::night);
   for (int x = 0; x < 800; ++x) {
     const int top = 250 - int(18 * std::sin(x * 0.011) + 9 * std::sin(x * 0.037 + 2));
     for (int y = top; y < 336; ++y) img.put(x, y, palette::wine);

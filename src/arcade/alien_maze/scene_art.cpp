@@ -39,29 +39,31 @@ engine::SpriteFrames door() {
   });
 }
 
-// A silver saucer with a glass dome; frames 1 to 3 put its legs out and blink its lights.
+// A silver saucer with a glass dome on three legs that reach the ground 46 px below its
+// middle; frames 1 to 3 are the bounce of its landing, its lights running round.
 void paint_ship(Sketch& k, int f, bool empty) {
-  if (f > 0) {
-    k.layer();
-    k.capsule({-30, 10}, {-38, 22.0 + f}, 2, material::stone);
-    k.capsule({30, 10}, {38, 22.0 + f}, 2, material::stone);
+  const double sink = f == 1 ? 2 : f == 2 ? 3 : f == 3 ? 1 : 0;
+  k.layer();
+  for (double side : {-1.0, 1.0}) {
+    k.capsule({side * 30, 10 + sink}, {side * 42, 44}, 2, material::stone);
+    k.ellipse(side * 42, 45, 5, 2, material::stone);
   }
   k.layer();
-  k.ellipse(0, -8, 24, 18, material::glass);
+  k.ellipse(0, -8 + sink, 24, 18, material::glass);
   if (!empty) {
     k.layer();
-    k.ellipse(0, -6, 9, 9, material::green_cloth);
-    k.dots(1, -8, 3, -6, palette::ink);
+    k.ellipse(0, -6 + sink, 9, 9, material::green_cloth);
+    k.dots(1, -8 + sink, 3, -6 + sink, palette::ink);
   }
   k.layer();
-  k.ellipse(0, 6, 56, 14, material::metal);
+  k.ellipse(0, 6 + sink, 56, 14, material::metal);
   k.layer({.outline = false, .shade = false});
   for (int i = -2; i <= 2; ++i)
-    k.ellipse(i * 20, 8, 3, 3, art::flat((i + f) % 2 ? palette::sun : palette::red));
+    k.ellipse(i * 20, 8 + sink, 3, 3, art::flat((i + f) % 2 ? palette::sun : palette::red));
 }
 
 engine::SpriteFrames ship(bool empty) {
-  return sketched_frames(empty ? 1 : 4, 130, 70, 65, 40,
+  return sketched_frames(empty ? 1 : 4, 130, 90, 65, 40,
                          [empty](Sketch& k, int f) { paint_ship(k, f, empty); });
 }
 
