@@ -13,7 +13,7 @@ using engine::Align;
 
 namespace {
 constexpr double banner_x = 400, banner_y = 180;
-constexpr double hero_home_x = 400, hero_home_y = 256;  // where a hero starts in a room
+constexpr double hero_home_y = 256;  // the ground line, where a hero starts in a room
 
 engine::Color banner_colour(double colour) { return colour == 1 ? engine::red : engine::yellow; }
 }  // namespace
@@ -123,9 +123,9 @@ void challenge_result::bind(engine::VarVisitor& v) { v("endgamecolor", endgameco
 
 void challenge_result::back_to(std::string_view host_room) const { world().goto_room(host_room); }
 
-void challenge_result::lose_to(std::string_view loss_room) const {
+void challenge_result::lose_to(std::string_view loss_room, double hero_x) const {
   // The hero is carried into the new room, since he is made in the step of the change.
-  create<hero_object>(hero_home_x, hero_home_y);
+  create<hero_object>(hero_x, hero_home_y);
   world().goto_room(loss_room);
 }
 

@@ -155,8 +155,9 @@ class challenge_result : public engine::Instance {
   double outcome() const { return read(result_flag_); }  // 1 won, 2 lost
   // Back to the host room, without a hero: the host's controller makes the return walker.
   void back_to(std::string_view host_room) const;
-  // To the room next to the host after a loss: the hero made at (400,256), free.
-  void lose_to(std::string_view loss_room) const;
+  // To the room next to the host after a loss: the hero made on the ground line at x 400,
+  // free, or at another x where the loss room's wall stands left of 400.
+  void lose_to(std::string_view loss_room, double hero_x = 400) const;
   // The end of a challenge played in the host room: the hero back where it was played, free;
   // the result removes itself.
   hero_object* hero_back_at(double hero_x, double hero_y);

@@ -5,6 +5,7 @@
 #include "arcade/hall/controllers.h"
 #include "arcade/hall/doors.h"
 #include "arcade/platformer/platformer.h"
+#include "arcade/road_race/road_race.h"
 #include "arcade/robot_flight/robot_flight.h"
 #include "core/art/fonts.h"
 #include "core/art/hero.h"
@@ -70,6 +71,7 @@ void define_game(engine::GameDef& def) {
   define_robot_flight(def);
   define_alien_maze(def);
   define_castle_defence(def);
+  define_road_race(def);
   define_park(def);
   define_beach(def);
   define_carnival(def);

@@ -9,6 +9,7 @@
 #include "arcade/hall/controllers.h"
 #include "arcade/hall/owner_speech.h"
 #include "arcade/platformer/platformer.h"
+#include "arcade/road_race/road_race.h"
 #include "arcade/robot_flight/robot_flight.h"
 #include "core/bus/bus.h"
 #include "districts/beach/controllers.h"
@@ -59,6 +60,9 @@ const std::vector<const char*>& challenge_room_order() {
       // The vine climb's six screens, bottom to top, and the drop below them.
       "climb01", "climb02", "climb03", "climb04", "climb05", "climb06", "climbfall",
       "skate",  // the mail round and the cone run
+      "chase",  // the sprint show's obstacle course
+      "magic",  // the magic show, behind the theatre's door
+      "balloon",  // the balloon flight from park06
   };
   return order;
 }
@@ -69,6 +73,7 @@ const std::vector<const char*>& arcade_game_room_order() {
       "vgknighttitle", "vgknightstory", "vgknightgame", "vgknightending",  // castle defence
       "vgknighttheend",
       "vgrobottitle", "vgrobotgame", "vgrobotending",  // robot flight
+      "vgracetitle", "vgracebegin", "vgracegame", "vgraceending",  // road race
       // The alien maze chase: title and story, then each world's intermission, three levels
       // and boss room, then the four ending scenes.
       "vgalientitle", "vgalienstory",
@@ -82,9 +87,9 @@ const std::vector<const char*>& arcade_game_room_order() {
 
 void define_room_order(engine::GameDef& def) {
   std::vector<engine::RoomDef> rooms;
-  for (auto&& part : {home_rooms(), arcade_hall_rooms(), robot_flight_rooms(), alien_maze_rooms(),
-                      castle_defence_rooms(), park_rooms(), beach_rooms(), carnival_rooms(),
-                      zoo_rooms(), city_rooms(), city_challenge_rooms()})
+  for (auto&& part : {home_rooms(), arcade_hall_rooms(), robot_flight_rooms(), road_race_rooms(),
+                      alien_maze_rooms(), castle_defence_rooms(), park_rooms(), beach_rooms(),
+                      carnival_rooms(), zoo_rooms(), city_rooms(), city_challenge_rooms()})
     std::move(part.begin(), part.end(), std::back_inserter(rooms));
   for (const auto* order : {&town_room_order(), &arcade_game_room_order(), &challenge_room_order()})
     for (std::string_view name : *order) {

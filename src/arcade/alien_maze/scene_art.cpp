@@ -1,10 +1,9 @@
 // The pictures of the scenes: the boss's portrait, the hangar door, the ship, the bandits with
-// their bags and seated, the alien's last picture, and the big title letters.
+// their bags and seated, and the alien's last picture.
 #include <cmath>
 
 #include "arcade/alien_maze/alien_maze.h"
 #include "arcade/alien_maze/art.h"
-#include "core/art/fonts.h"
 
 namespace coinville::alien_art {
 
@@ -140,24 +139,6 @@ engine::SpriteFrames alien_farewell() {
   });
 }
 
-// The big title letters: game_font's letters three times over, with a deep shadow.
-engine::Font title_font() {
-  engine::Font small = art::paint_game_font();
-  constexpr int scale = 3;
-  engine::Font big;
-  big.advance = small.advance * scale;
-  big.line_height = small.line_height * scale;
-  for (size_t g = 0; g < small.glyphs.size(); ++g) {
-    const engine::Image& from = small.glyphs[g];
-    if (from.empty()) continue;
-    engine::Image to(from.width() * scale, from.height() * scale);
-    for (int y = 0; y < to.height(); ++y)
-      for (int x = 0; x < to.width(); ++x) to.at(x, y) = from.at(x / scale, y / scale);
-    big.glyphs[g] = std::move(to);
-  }
-  return big;
-}
-
 }  // namespace
 
 void define_scene_pictures(engine::GameDef& def) {
@@ -170,9 +151,6 @@ void define_scene_pictures(engine::GameDef& def) {
   s.define("vgguardsit_sprite", bandit_sitting);
   s.define("vgroboguardsit_sprite", robot_sitting);
   s.define("vgalienblink_sprite", alien_farewell);
-  // The road race's title font, which this game writes its big words in.
-  if (def.fonts.find("vgracetitle2_font") == engine::no_font)
-    def.fonts.define("vgracetitle2_font", title_font);
 }
 
 }  // namespace coinville::alien_art

@@ -1,17 +1,17 @@
+#include "core/art/balloon.h"
+
 #include <cmath>
 
-#include "core/art/figure.h"
 #include "core/art/hero.h"
 #include "core/art/props.h"
-#include "core/art/sketch.h"
 
 namespace coinville::art {
-namespace {
+
+namespace balloon {
 
 namespace material = palette::material;
 
-constexpr int width = 100, height = 158, origin_x = 50, origin_y = 60;
-constexpr double basket_bottom = 96, basket_top = 78;
+Sketch sketch() { return Sketch(width, height, origin_x, origin_y); }
 
 FigureLook pilot_look() {
   FigureLook look;
@@ -23,25 +23,24 @@ FigureLook pilot_look() {
   return look;
 }
 
-// The envelope: gores in red and sun-yellow, the mouth narrowing to the ropes. `squash`
-// presses it down on touching the ground.
-void envelope(Sketch& k, double squash) {
+// The gores follow the envelope's roundness; the mouth narrows to the ropes.
+void envelope(Sketch& k, double squash, const Shades& cloth, const Shades& gores) {
   const double cy = -16 + squash, ry = 40 - squash, rx = 40 + squash * 0.6;
   LayerStyle style;
   style.shadow_width = 3;
   k.layer(style);
-  k.polygon({{-28, cy + 24}, {28, cy + 24}, {11, 32}, {-11, 32}}, material::red_cloth);
-  k.ellipse(0, cy, rx, ry, material::red_cloth);
+  k.polygon({{-28, cy + 24}, {28, cy + 24}, {11, 32}, {-11, 32}}, cloth);
+  k.ellipse(0, cy, rx, ry, cloth);
   for (double g : {-0.62, 0.0, 0.62}) {
     // A yellow gore: a narrow ellipse in the middle, following the envelope's roundness.
     const double gx = g * rx * 0.78;
-    k.ellipse(gx, cy, rx * 0.2 * (1 - std::fabs(g) * 0.35), ry * (1 - std::fabs(g) * 0.2), material::yellow_cloth);
+    k.ellipse(gx, cy, rx * 0.2 * (1 - std::fabs(g) * 0.35), ry * (1 - std::fabs(g) * 0.2), gores);
   }
-  k.polygon({{-5, cy + 30}, {5, cy + 30}, {4, 32}, {-4, 32}}, material::yellow_cloth);
+  k.polygon({{-5, cy + 30}, {5, cy + 30}, {4, 32}, {-4, 32}}, gores);
   k.rect(-12, 31, 12, 35, material::dark_brown);  // the band at the mouth
 }
 
-void ropes_and_basket(Sketch& k) {
+void ropes(Sketch& k) {
   LayerStyle thin;
   thin.outline = false;
   thin.shade = false;
@@ -62,15 +61,20 @@ void basket(Sketch& k) {
   k.dots(-14, basket_top + 10, 14, basket_top + 11, palette::wood_dark);
 }
 
+void rider(Sketch& k, const FigureLook& look, Pose pose, int frame) {
+  draw_figure(k, look, pose, Facing::down, frame, -rider_drop);
+}
+
+}  // namespace balloon
+
+namespace {
+
 engine::Image frame(int number) {
-  Sketch k(width, height, origin_x, origin_y);
+  using namespace balloon;
+  Sketch k = sketch();
   envelope(k, number == 1 ? 3 : 0);
-  ropes_and_basket(k);
-  if (number != 2) {
-    // Seen from the front, standing in the basket: the rim hides him from the waist down.
-    const FigureLook look = number == 3 ? hero_look() : pilot_look();
-    draw_figure(k, look, Pose::stand, Facing::down, 0, -(basket_top + 4 - 7));
-  }
+  ropes(k);
+  if (number != 2) rider(k, number == 3 ? hero_look() : pilot_look());
   basket(k);
   return k.render();
 }
@@ -80,8 +84,8 @@ engine::Image frame(int number) {
 engine::SpriteFrames paint_balloon() {
   engine::SpriteFrames out;
   for (int f = 0; f < 4; ++f) out.frames.push_back(frame(f));
-  out.origin_x = origin_x;
-  out.origin_y = origin_y;
+  out.origin_x = balloon::origin_x;
+  out.origin_y = balloon::origin_y;
   return out;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The city centre's room controllers. The streets with scenes of their own have them in
-// their own files (security/, streets/, mail_round/ for city08); the others are thin kinds
+// their own files (security/, streets/, theatre/ for city03, mail_round/ for city08); the others are thin kinds
 // on the shared controller behaviour, with the traffic where cars drive.
 #include <vector>
 
@@ -13,6 +13,7 @@
 #include "districts/city/streets/shopping_street.h"
 #include "districts/city/streets/street_traffic.h"
 #include "districts/city/streets/theatre_goers.h"
+#include "districts/city/theatre/theatre.h"
 
 namespace coinville {
 
@@ -22,7 +23,6 @@ class city10control_object : public with_street_traffic<room_controller> {
 class city09control_object : public with_street_traffic<room_controller> {
   COINVILLE_KIND(city09control_object)
 };
-class city03control_object : public room_controller { COINVILLE_KIND(city03control_object) };
 
 void define_city(engine::GameDef& def);
 std::vector<engine::RoomDef> city_rooms();

@@ -32,7 +32,7 @@ const RoomFacts strip[] = {
 }  // namespace
 
 void define_city(engine::GameDef& def) {
-  add_kinds<city10control_object, city09control_object, city03control_object>(def.kinds);
+  add_kinds<city10control_object, city09control_object>(def.kinds);
   add_room_facts(strip);
   define_mail_round(def);
   define_street_traffic(def);
@@ -46,6 +46,7 @@ void define_city(engine::GameDef& def) {
   street_art::define_people_pictures(def);
   street_art::define_scene_pictures(def);
   define_security_building(def);
+  define_theatre(def);
 }
 
 std::vector<engine::RoomDef> city_rooms() {
@@ -53,12 +54,14 @@ std::vector<engine::RoomDef> city_rooms() {
   place_bus_stop(rooms, "city01");
   lay_out_city01(room_named(rooms, "city01"));
   lay_out_city02(room_named(rooms, "city02"));
+  lay_out_city03(room_named(rooms, "city03"));
   lay_out_city04(room_named(rooms, "city04"));
   lay_out_city05(room_named(rooms, "city05"));
   lay_out_city06(room_named(rooms, "city06"));
   lay_out_city07(room_named(rooms, "city07"));
   lay_out_city11(room_named(rooms, "city11"));
   for (engine::RoomDef& floor : security_building_rooms()) rooms.push_back(std::move(floor));
+  rooms.push_back(magic_room());
   return rooms;
 }
 

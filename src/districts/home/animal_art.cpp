@@ -179,6 +179,7 @@ void define_animal_pictures(engine::GameDef& def) {
   def.sprites.define("elephantright_sprite", facing_picture(116, 76, 57, 22, 1, false, elephant));
   def.sprites.define("elephantleft_sprite", facing_picture(116, 76, 57, 22, 1, true, elephant));
   def.sprites.define("pigeonstandleft_sprite", facing_picture(32, 34, 16, 26, 1, false, pigeon_perched));
+  def.sprites.define("pigeonstandright_sprite", facing_picture(32, 34, 16, 26, 1, true, pigeon_perched));
   def.sprites.define("pigeonflyleft_sprite", facing_picture(32, 34, 16, 26, 4, false, pigeon_flying));
   def.sprites.define("jumpfishright_sprite", facing_picture(40, 40, 20, 20, 3, false, leaping_fish));
   def.sprites.define("jumpfishleft_sprite", facing_picture(40, 40, 20, 20, 3, true, leaping_fish));

@@ -9,6 +9,7 @@
 #include "core/art/backdrops.h"
 #include "core/art/dice.h"
 #include "districts/home/street_paint.h"
+#include "districts/park/animal_count/animal_count.h"
 #include "districts/park/art.h"
 
 namespace coinville::park_art {
@@ -38,7 +39,7 @@ const ParkRoom rooms[] = {
     {"park08", false, {{200, 600}}},
     {"park07", true, {{60, 150}, {190, 610}, {660, 750}}},
     {"park01", true, {{0, 260}}},
-    {"park02", false, {{250, 350}, {450, 560}}},
+    {"park02", true, {{250, 350}, {370, 430}, {450, 560}}},
     {"park03", true, {{0, 340}}},
     {"park04", true, {{330, 470}}},
     {"park05", false, {{26, 110}, {194, 270}, {526, 606}, {694, 770}}},
@@ -152,6 +153,7 @@ engine::BackgroundPainter park_backdrop(std::string_view name) {
     paint_street_sky(img, Scenery::park);
     lawn(img, dice);
     if (room == "park06") lake(img);
+    if (room == "park02") animal_count_art::paint_park02(img);
     trees(img, r, dice);
     if (room == "park03") paddock(img);
     if (room == "park05") picnic(img);

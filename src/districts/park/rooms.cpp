@@ -10,6 +10,7 @@
 #include "districts/park/art.h"
 #include "districts/park/benches/benches.h"
 #include "districts/park/controllers.h"
+#include "districts/park/sprint/course.h"
 
 namespace coinville {
 
@@ -51,12 +52,13 @@ void lay_out_park07(engine::RoomDef& room) {
 void lay_out_park02(engine::RoomDef& room) {
   room.place<benchleft_object>(park02_left_bench, park_bench::bench_y);
   room.place<benchright_object>(park02_right_bench, park_bench::bench_y);
+  place_bench_man(room, park02_right_bench);
 }
 
 }  // namespace
 
 void define_park(engine::GameDef& def) {
-  add_kinds<park09control_object, park08control_object, park07control_object, park01control_object,
+  add_kinds<park09control_object, park07control_object, park01control_object,
             park02control_object, park03control_object, park04control_object, park05control_object,
             park06control_object>(def.kinds);
   add_kinds<busman_object, parkman_object, parkdog_object, womanpie_object, piesmall_object,
@@ -65,7 +67,11 @@ void define_park(engine::GameDef& def) {
             fountaindropright_object, fountaincounter_object, parkboy_object>(def.kinds);
   def.kinds.add_group<fountain_drop>();
   def.kinds.add<parkboat_object>().touch<parkboy_object>();
+  define_balloon_flight(def);
   define_park_animals(def);
+  define_sprint_show(def);
+  define_sprint_course(def);
+  define_animal_count(def);
   park_art::define_animal_pictures(def);
   park_art::define_people_pictures(def);
   park_art::define_prop_pictures(def);
@@ -86,6 +92,10 @@ std::vector<engine::RoomDef> park_rooms() {
   place_squirrel(room_named(rooms, "park03"), 150, 640);
   place_football(room_named(rooms, "park05"), 250);
   lay_out_park07(room_named(rooms, "park07"));
+  dress_park08(room_named(rooms, "park08"));
+  rooms.push_back(chase_room());
+  lay_out_park06(room_named(rooms, "park06"));
+  rooms.push_back(balloon_room());
   return rooms;
 }
 

@@ -27,16 +27,6 @@ constexpr Shades hoof{palette::grey2, palette::grey3, palette::ink};
 constexpr Shades feathers{palette::grey2, palette::grey3, palette::ink};
 constexpr Shades goldfish{palette::sun, palette::orange, palette::red};
 
-template <class Paint>
-engine::SpritePainter facing(int frames, int w, int h, int ox, int oy, bool left, Paint paint) {
-  return [=] {
-    return sketched_frames(frames, w, h, ox, oy, [&](Sketch& k, int f) {
-      k.set_mirrored(left);
-      paint(k, f);
-    });
-  };
-}
-
 // ---- the duck, its origin on the waterline under its middle; frame 1 dips its tail.
 void duck(Sketch& k, int frame) {
   const double dip = frame == 1 ? 1 : 0;
