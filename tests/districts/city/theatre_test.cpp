@@ -98,6 +98,9 @@ TEST_F(Theatre, TheSellerTalksOnlyFiftyStepsAfterTheLastQueuerHasLeftTheWindow) 
   EXPECT_EQ(count<womancity_object>(), 0);
   steps();
   EXPECT_TRUE(drew("PRESS  E  TO  TALK"));
+  // Her idle cycle starts 200 steps after her last wave.
+  auto* seller = first<womanticket_object>();
+  EXPECT_EQ(run_until([&] { return seller->image_speed != 0; }) + 51, 200);
 }
 
 TEST_F(Theatre, EachLeaverWavesTheSellerOffAndVanishesAsAShadowAtTheDoorway) {
@@ -282,7 +285,8 @@ class MagicShow : public Theatre {
     std::vector<std::string> birds;
     std::vector<int> openings;  // cabinet numbers in the order they opened
     std::vector<double> box_y;  // where the crates rest, in landing order
-    int applause = 0, wilt_steps = 0;
+    std::vector<int> box_landings;  // steps after the first crate's drop
+    int applause = 0, wilt_steps = 0, first_flower_to_wilt = 0;
     double flower_total = 0;
   };
   // The whole show with these birds and cabinets, Left pressed now and then.
@@ -293,6 +297,7 @@ class MagicShow : public Theatre {
     Seen seen;
     std::vector<engine::InstanceId> birds;
     std::vector<int> wilting_steps;
+    int first_flower = -1, crates_dropped = -1, landed = 0;
     for (int step = 0; step < 6000 && room() == "magic"; ++step) {
       if (step % 7 == 3) press(Key::left);
       else steps();
@@ -312,12 +317,19 @@ class MagicShow : public Theatre {
       for (engine::Instance* i : world.all(engine::kind_id<magicflower_object>()))
         if (engine::near(i->frame, 10.25) && (wilting_steps.empty() || wilting_steps.back() != step))
           wilting_steps.push_back(step);
+      if (first_flower < 0 && count<magicflower_object>() > 0) first_flower = step;
+      if (crates_dropped < 0 && count<magicbox_object>() > 0) crates_dropped = step;
+      int resting = 0;
+      for (engine::Instance* i : world.all(engine::kind_id<magicbox_object>())) resting += i->vspeed == 0;
+      if (resting > landed) seen.box_landings.push_back(step - crates_dropped);
+      landed = resting;
       if (first<magician_object>() && first<magician_object>()->magicmove == 37 && seen.box_y.empty())
         for (engine::Instance* i : world.all(engine::kind_id<magicbox_object>())) seen.box_y.push_back(i->y);
     }
     seen.applause = times_played("applause_sound");
     seen.flower_total = state().magicflowerblue + state().magicflowerred;
     seen.wilt_steps = int(wilting_steps.size());
+    if (!wilting_steps.empty()) seen.first_flower_to_wilt = wilting_steps[0] - first_flower;
     return seen;
   }
 };
@@ -332,7 +344,9 @@ TEST_F(MagicShow, TheShowPlaysTheGameStatesBirdsAndCabinetsAndLeadsBackToTheStre
   EXPECT_EQ(seen.applause, 5);
   EXPECT_EQ(seen.flower_total, 7);
   EXPECT_EQ(seen.wilt_steps, 1) << "all seven wilt in the same step";
+  EXPECT_EQ(seen.first_flower_to_wilt, 280);
   EXPECT_EQ(seen.box_y, (std::vector<double>{186, 180, 180})) << "middle, left, right";
+  EXPECT_EQ(seen.box_landings, (std::vector<int>{50, 100, 150}));
 }
 
 // Every arrangement opens the magician's cabinet last; the other two have shut again 50

@@ -278,6 +278,19 @@ SpriteFrames seated_from_behind(const FigureLook& look) {
   return silhouette(one_frame(img, fox, foy));
 }
 
+// The rows of seat backs in the dark, with the aisle the hero comes up.
+SpriteFrames hall_seats() {
+  Sketch k(800, 400, 0, 0);
+  k.layer(art::plain_layer());
+  for (double y = 304; y < 400; y += 46)
+    for (double x = 20; x < 790; x += 44) {
+      if (x > 360 && x < 380) continue;  // the aisle the hero comes up at x 400
+      k.rect(x, y, x + 36, y + 30, art::flat(palette::wine));
+      k.rect(x, y, x + 36, y + 3, art::flat(palette::red));
+    }
+  return one_frame(k.render(), 0, 0);
+}
+
 constexpr FigureLook audience_man{.hair = Hair::short_cut, .top = material::grey_cloth,
                                   .sleeves = art::Sleeves::long_sleeves};
 constexpr FigureLook audience_woman{.hair = Hair::bun, .top = material::red_cloth,
@@ -366,6 +379,7 @@ void define_show_pictures(engine::GameDef& def) {
   s.define("magicdoor2_sprite", [] { return cabinet_doors(material::purple_cloth); });
   s.define("magicdoor3_sprite", [] { return cabinet_doors(material::teal_cloth); });
   s.define("magicapplause_sprite", applause);
+  s.define("magichallseats_sprite", hall_seats);
   s.define("audiencemansitshadow_sprite", [] { return seated_from_behind(audience_man); });
   s.define("audiencewomanshadow_sprite",
            [] { return silhouette(art::paint_figure(audience_woman, Pose::walk, Facing::left)); });
@@ -384,8 +398,8 @@ void define_show_sounds(engine::GameDef& def) {
   s.define("magicboxopen_sound", box_open);
 }
 
-// The hall: the lit stage behind its red curtains, the footlights along its edge, and the
-// rows of seats in the dark in front of it.
+// The hall: the lit stage behind its red curtains and the footlights along its edge; the
+// seats in front of it are an actor, so that the audience sits in them.
 void paint_magic_hall(engine::Image& img) {
   img.fill(palette::ink);
   Sketch k(800, 400, 0, 0);
@@ -403,12 +417,6 @@ void paint_magic_hall(engine::Image& img) {
   k.rect(0, 40, 100, 270, art::flat(palette::red));      // the curtains
   k.rect(700, 40, 800, 270, art::flat(palette::red));
   for (double x : {16.0, 44.0, 72.0, 716.0, 744.0, 772.0}) k.rect(x, 40, x + 5, 270, art::flat(palette::wine));
-  for (double y = 304; y < 400; y += 46) {                 // the rows of seats
-    for (double x = 20; x < 790; x += 44) {
-      k.rect(x, y, x + 36, y + 22, art::flat(palette::wine));
-      k.rect(x, y, x + 36, y + 3, art::flat(palette::red));
-    }
-  }
   img.blit(k.render(), 0, 0);
 }
 

@@ -29,6 +29,8 @@ void magicbegin_object::on_create() {
   destroy();
 }
 
+void magichallseats_object::on_create() { show_still(*this, "magichallseats_sprite"); }
+
 magicherostart_object::magicherostart_object() : hero_standin(shadow_walk) { depth = -25; }
 
 void magicherostart_object::on_create() {

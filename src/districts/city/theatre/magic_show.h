@@ -17,6 +17,15 @@ class magicbegin_object : public engine::Instance {
   void on_create() override;
 };
 
+// The seat backs of the hall, in front of everyone sitting or walking along the rows.
+class magichallseats_object : public engine::Instance {
+  COINVILLE_KIND(magichallseats_object)
+
+ public:
+  magichallseats_object() { depth = -26; }
+  void on_create() override;
+};
+
 // The hero's shadow from the back of the hall to his seat; seated, he calls the banner.
 class magicherostart_object : public hero_standin {
   COINVILLE_KIND(magicherostart_object)

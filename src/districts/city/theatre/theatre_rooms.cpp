@@ -22,7 +22,7 @@ void define_theatre_queue(engine::GameDef& def) {
 void define_magic_show(engine::GameDef& def) {
   def.kinds.add_group<magic_spectator>();
   def.kinds.add_group<magic_cabinet>();
-  add_kinds<magicbegin_object, magicherostart_object, magicherofinish_object,
+  add_kinds<magicbegin_object, magichallseats_object, magicherostart_object, magicherofinish_object,
             audienceman_object, audiencewoman_object, magicintro_object, magiccontrol_object,
             magician_object, magicsparkle_object, magicbird_object, magicflower_object,
             magicbox_object, magicapplause_object, magicdoor1_object, magicdoor2_object,
@@ -61,6 +61,7 @@ engine::RoomDef magic_room() {
   engine::RoomDef room;
   room.name = "magic";
   room.background = theatre_art::paint_magic_hall;
+  room.place<magichallseats_object>(0, 0);
   room.place<magicbegin_object>(0, 0);
   return room;
 }
