@@ -107,12 +107,12 @@ void draw_time_label(engine::Canvas& c, const engine::Instance& control) {
 
 void challenge_result::on_create() {
   endgamecolor = 1;
-  banner.start(*this, outcome());
+  banner_.start(*this, outcome());
 }
 
 void challenge_result::on_timer(int n) {
-  if (n == banner.blink_timer) banner.blink(*this, endgamecolor);
-  if (n == banner.end_timer) finish();
+  if (n == banner_.blink_timer) banner_.blink(*this, endgamecolor);
+  if (n == banner_.end_timer) finish();
 }
 
 void challenge_result::on_draw(engine::Canvas& c) {

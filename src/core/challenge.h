@@ -146,8 +146,10 @@ class challenge_result : public engine::Instance {
   void bind(engine::VarVisitor& v) override;
 
  protected:
-  explicit challenge_result(double control_object::*result_flag)
-      : result_flag_(result_flag) {
+  // A result whose finish must follow another object's timer of the same step picks its
+  // own timer numbers.
+  explicit challenge_result(double control_object::*result_flag, result_banner timers = {0, 1})
+      : banner_(timers), result_flag_(result_flag) {
     depth = text_depth;
   }
   virtual void finish() = 0;
@@ -163,7 +165,7 @@ class challenge_result : public engine::Instance {
   hero_object* hero_back_at(double hero_x, double hero_y);
 
  private:
-  static constexpr result_banner banner{0, 1};
+  result_banner banner_;
   double control_object::*result_flag_;
 };
 

@@ -49,6 +49,8 @@ const std::vector<const char*>& town_room_order() {
 // a challenge reaches only as the next one stands directly after the room it follows.
 const std::vector<const char*>& challenge_room_order() {
   static const std::vector<const char*> order = {
+      "maze01", "maze02", "maze03", "maze04", "maze05", "maze06",  // the bird maze, entered
+      "maze07", "maze08", "maze09", "maze10", "maze11", "maze12",  // by name at its edges
       "dinergame", "dinerresult",  // waiting tables, and its result room
       "fishing",                   // the river clean-up
       "sand",                      // the sand sculptures, below beach07

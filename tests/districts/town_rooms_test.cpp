@@ -69,9 +69,11 @@ TEST_F(TownRooms, OnlyTheStartRoomsMakeAMissingHero) {
     hero()->destroy();
     steps();
     // beach02 too, where a dive that did not end in beach03 brings the hero back, and city06,
-    // whose inventor's controller makes one unless the hero is on his way out of the doors.
+    // whose inventor's controller makes one unless the hero is on his way out of the doors,
+    // and park04, unless he is on his way into the bird maze or back.
     const std::string_view n = name;
-    const bool makes = n == "home01" || n == "city10" || n == "beach02" || n == "city06";
+    const bool makes =
+        n == "home01" || n == "city10" || n == "beach02" || n == "city06" || n == "park04";
     ASSERT_EQ(count<coinville::hero_object>(), makes ? 1 : 0) << name;
     if (makes) {
       EXPECT_EQ(hero()->x, 400);

@@ -1,23 +1,17 @@
 #pragma once
 // The halls' automatic doors in the street, and the halls' animated props.
+#include "core/door.h"
 #include "core/scenery/looping.h"
 #include "engine/world.h"
 
 namespace coinville {
 
-// Sliding doors that open while the hero stands in front of them (x 300 to 500) and close
-// when he walks away. The hero passes only while they stand fully open, at frame 8.
-class slidingdoors_object : public engine::Instance {
+// The halls' glass doors.
+class slidingdoors_object : public automatic_doors {
   COINVILLE_KIND(slidingdoors_object)
 
  public:
-  double dooropen = 0;  // 0 closed or closing, 1 opening, 2 held open
-
-  void on_create() override;
-  void on_step() override;
-  void on_timer(int n) override;
-  void on_animation_end() override;
-  void bind(engine::VarVisitor& v) override;
+  slidingdoors_object() : automatic_doors("slidingdoors_sprite") {}
 };
 
 // Signs, lights and flashing screens: each loops its own picture.

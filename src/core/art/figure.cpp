@@ -21,7 +21,10 @@ int pose_frames(Pose pose) {
       return 4;
     case Pose::fall:
     case Pose::throw_up:
+    case Pose::bow:
       return 3;
+    case Pose::dizzy:
+      return 4;
     case Pose::kick:
     case Pose::kick_low:
     case Pose::kick_high:

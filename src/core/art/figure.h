@@ -60,6 +60,9 @@ enum class Pose {
   scratch_head,  // side, 2 frames: a hand scratching the back of the head
   jump,          // side, 1 frame: knees drawn up, both arms reaching up and forward
   fall,          // side, 3 frames: tipping over backwards, arms and legs flung up
+  bow,           // side, 3 frames: upright, bowing, the deep bow, hands at the thighs
+  dizzy,         // side, 4 frames: knocked back (0), staggering (1), swaying (2), shaking it
+                 // off (3)
 };
 
 // Where the hands of `swing` hold the handle in a frame, relative to the origin, facing

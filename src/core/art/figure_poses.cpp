@@ -454,6 +454,26 @@ Skeleton pose_skeleton(const Body& b, Pose pose, Facing facing, int frame) {
       s = side(b, a);
       break;
     }
+    case Pose::bow: {
+      Side a = standing();
+      a.lean = 24.0 * std::clamp(frame, 0, 2);
+      a.arm[0] = a.arm[1] = 10 + a.lean * 0.8, a.elbow[0] = a.elbow[1] = 4;
+      s = side(b, a);
+      break;
+    }
+    case Pose::dizzy: {
+      // {lean, far arm, near arm, elbows, knees}
+      static constexpr double dizzy[4][5] = {
+          {-20, 150, 170, 20, 10}, {-8, 95, 120, 30, 18}, {8, 30, 45, 40, 22}, {0, 5, -3, 8, 2}};
+      const double* d = dizzy[std::clamp(frame, 0, 3)];
+      Side a;
+      a.lean = d[0];
+      a.arm[0] = d[1], a.arm[1] = d[2], a.elbow[0] = a.elbow[1] = d[3];
+      a.thigh[0] = -6, a.thigh[1] = 8, a.knee[0] = a.knee[1] = d[4];
+      a.mouth = frame < 2 ? Mouth::open : Mouth::closed;
+      s = side(b, a);
+      break;
+    }
     case Pose::skate: {
       Side a;
       a.lean = 8;

@@ -14,14 +14,12 @@
 #include "districts/city/streets/street_traffic.h"
 #include "districts/city/streets/theatre_goers.h"
 #include "districts/city/theatre/theatre.h"
+#include "districts/city/trainee/trainee.h"
 
 namespace coinville {
 
 class city10control_object : public with_street_traffic<room_controller> {
   COINVILLE_KIND(city10control_object)
-};
-class city09control_object : public with_street_traffic<room_controller> {
-  COINVILLE_KIND(city09control_object)
 };
 
 void define_city(engine::GameDef& def);

@@ -6,6 +6,8 @@
 #include "districts/city/controllers.h"
 #include "districts/city/mail_round/mail_round.h"
 #include "districts/city/streets/street_art.h"
+#include "districts/city/window_cleaner/window_cleaner.h"
+#include "districts/city_challenges/dojo/dojo.h"
 
 namespace coinville {
 
@@ -42,6 +44,8 @@ void define_city(engine::GameDef& def) {
   define_lantern_puzzle(def);
   define_road_site(def);
   define_detective_call(def);
+  define_trainee(def);
+  define_window_cleaner(def);
   street_art::define_street_pictures(def);
   street_art::define_people_pictures(def);
   street_art::define_scene_pictures(def);
@@ -60,6 +64,8 @@ std::vector<engine::RoomDef> city_rooms() {
   lay_out_city06(room_named(rooms, "city06"));
   lay_out_city07(room_named(rooms, "city07"));
   lay_out_city11(room_named(rooms, "city11"));
+  lay_out_city10(room_named(rooms, "city10"));
+  lay_out_city09(room_named(rooms, "city09"));
   for (engine::RoomDef& floor : security_building_rooms()) rooms.push_back(std::move(floor));
   rooms.push_back(magic_room());
   return rooms;

@@ -16,11 +16,15 @@ const RoomFacts dojo = {
 }  // namespace
 
 void define_city_challenges(engine::GameDef& def) {
-  def.kinds.add<dojocontrol_object>();
+  define_dojo(def);
   add_room_facts(dojo);
   define_skate(def);
 }
 
-std::vector<engine::RoomDef> city_challenge_rooms() { return {indoor_room(dojo, Interior::dojo), skate_room()}; }
+std::vector<engine::RoomDef> city_challenge_rooms() {
+  engine::RoomDef dojo_room = indoor_room(dojo, Interior::dojo);
+  lay_out_dojo(dojo_room);
+  return {dojo_room, skate_room()};
+}
 
 }  // namespace coinville

@@ -9,6 +9,7 @@
 #include "districts/park/animals/animals.h"
 #include "districts/park/art.h"
 #include "districts/park/benches/benches.h"
+#include "districts/park/bird_maze/maze.h"
 #include "districts/park/controllers.h"
 #include "districts/park/sprint/course.h"
 
@@ -67,6 +68,7 @@ void define_park(engine::GameDef& def) {
             fountaindropright_object, fountaincounter_object, parkboy_object>(def.kinds);
   def.kinds.add_group<fountain_drop>();
   def.kinds.add<parkboat_object>().touch<parkboy_object>();
+  define_bird_maze(def);
   define_balloon_flight(def);
   define_park_animals(def);
   define_sprint_show(def);
@@ -96,6 +98,8 @@ std::vector<engine::RoomDef> park_rooms() {
   rooms.push_back(chase_room());
   lay_out_park06(room_named(rooms, "park06"));
   rooms.push_back(balloon_room());
+  room_named(rooms, "park04").background = park04_backdrop(park_art::park_backdrop("park04"));
+  for (engine::RoomDef& room : bird_maze_rooms()) rooms.push_back(std::move(room));
   return rooms;
 }
 

@@ -39,6 +39,7 @@ void next_car(engine::Instance& controller);
 template <class Controller>
 class with_street_traffic : public Controller {
  public:
+  using Controller::Controller;
   void on_create() override {
     Controller::on_create();
     street_traffic::start(*this);
