@@ -217,6 +217,47 @@ TEST_F(SprintCourse, RunningIntoAColumnKnocksHimOffAndUnderATopPairHePasses) {
   EXPECT_EQ(count<chaseherofall_object>(), 1);
 }
 
+// Every formation comes in from x 900 and can be passed by one move well timed: the shapes
+// of the runner and the obstacles must keep it so.
+struct Pass {
+  const char* formation;
+  std::vector<std::pair<const char*, double>> parts;  // kind and y, made at x 900
+  Key move;                                           // up: jump, down: slide, right: run under
+  int after;                                          // steps after the formation came in
+};
+
+TEST_F(SprintCourse, EveryFormationCanBePassedByOneWellTimedMove) {
+  const std::vector<Pass> passes = {
+      {"gap1", {{"gap1_object", 280}}, Key::up, 87},
+      {"gap2", {{"gap2_object", 280}}, Key::up, 92},
+      {"block", {{"redblock_object", 240}}, Key::up, 80},
+      {"stack", {{"redblock_object", 240}, {"redblock_object", 188}}, Key::up, 79},
+      {"column", {{"redblock_object", 40}, {"redblock_object", 92}, {"redblock_object", 144}, {"redblock_object", 196}}, Key::down, 85},
+      {"ball1", {{"ball1_object", 262}}, Key::up, 75},
+      {"ball2", {{"ball2_object", 232}}, Key::up, 82},
+      {"ball2", {{"ball2_object", 232}}, Key::right, 57},
+  };
+  for (const Pass& p : passes) {
+    running();
+    for (const auto& [kind, y] : p.parts) create(kind, 900, y);
+    steps(p.after);
+    if (p.move == Key::right) {
+      down(Key::right);
+      steps(40);
+      up(Key::right);
+    } else {
+      press(p.move);
+    }
+    steps(150);
+    EXPECT_NE(runner(), nullptr) << p.formation;
+    // Without the move he is caught.
+    running();
+    for (const auto& [kind, y] : p.parts) create(kind, 900, y);
+    steps(p.after + 150);
+    EXPECT_EQ(runner(), nullptr) << p.formation;
+  }
+}
+
 // ---------------------------------------------------------------- falls and attempts
 
 TEST_F(SprintCourse, KnockedOffHeSplashesBelowThenDriesAndTheLabelChangesThen) {

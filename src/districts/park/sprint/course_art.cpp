@@ -81,14 +81,15 @@ void red_block(Sketch& k, int) {
   k.rect(-13, 11, 13, 49, {orange, red, wine});
 }
 
-// A beach ball of segments; on the ground it squashes a little, its bottom where it was.
-engine::SpriteFrames ball_picture(int radius) {
+// A beach ball of segments, its lowest point `ground` px below where the ball object stands
+// (on the track when it rests); on the ground it squashes a little, its bottom where it was.
+engine::SpriteFrames ball_picture(int radius, int ground) {
   engine::SpriteFrames out;
-  const int size = 2 * radius + 6;
+  const int width = 2 * radius + radius / 4 + 6, top = radius + 4, height = top + ground + 4;
   for (int f = 0; f < 2; ++f) {
-    Sketch k(size, size, size / 2, size / 2);
+    Sketch k(width, height, width / 2, top);
     const double rx = f == 0 ? radius : radius * 1.1, ry = f == 0 ? radius : radius * 0.9;
-    const double cy = radius - ry;
+    const double cy = ground - ry;
     k.layer();
     k.ellipse(0, cy, rx, ry, material::white_cloth);
     k.layer({.outline = false});
@@ -99,7 +100,8 @@ engine::SpriteFrames ball_picture(int radius) {
     k.ellipse(-rx * 0.35, cy - ry * 0.45, rx * 0.14, ry * 0.1, material::white_cloth);
     out.frames.push_back(k.render());
   }
-  out.origin_x = out.origin_y = size / 2;
+  out.origin_x = width / 2;
+  out.origin_y = top;
   out.precise = true;
   return out;
 }
@@ -120,15 +122,21 @@ engine::SpriteFrames finish_line() {
 
 // ---- scenery strips, each as wide as the distance to its successor, so they join
 
-// The bushes repeat every 34 px, so that the one cut at the strip's end is finished by the
-// first of the next strip.
+// The bushes repeat every 34 px and are painted flat, lit on their upper left by hand, so
+// that the bush cut at the strip's end is finished by the first of the next strip without a
+// seam.
 engine::SpriteFrames hedge_strip() {
-  constexpr int width = 1564, height = 64, bush_step = 34;
+  constexpr int width = 1564, height = 64, bush_step = 34, bushes = width / bush_step;
   Sketch k(width, height, 0, 34);
+  const auto bush_height = [](int i) { return 22 + (i % bushes * 7) % 5; };
   k.layer(art::plain_layer());
-  k.rect(0, 4, width, 30, material::leaves);
-  k.layer(art::unringed_layer(3));
-  for (int i = 0; i * bush_step <= width; ++i) k.ellipse(i * bush_step, 0, 22, 22 + (i % (width / bush_step) * 7) % 5, material::leaves);
+  k.rect(0, 4, width, 30, art::flat(leaf_dark));
+  for (int i = 0; i <= bushes; ++i) k.ellipse(i * bush_step, 0, 22, bush_height(i), art::flat(leaf_dark));
+  k.layer(art::plain_layer());
+  k.rect(0, 4, width, 26, art::flat(leaf));
+  for (int i = 0; i <= bushes; ++i) k.ellipse(i * bush_step - 2, -2, 19, bush_height(i) - 3, art::flat(leaf));
+  k.layer(art::plain_layer());
+  for (int i = 0; i <= bushes; ++i) k.ellipse(i * bush_step - 8, -12, 7, 5, art::flat(leaf_light));
   return one_frame(k.render(), 0, 34);
 }
 
@@ -148,12 +156,14 @@ engine::SpriteFrames tree_strip() {
 
 // ---- the runner's pictures
 
-// The runner in a gap, waving his arms, the water up to his waist with a ring around him.
+// The runner in a gap, waving his arms, sunk to his waist in the water with a ring around him.
 engine::SpriteFrames hero_in_water() {
   engine::SpriteFrames out;
-  const int waterline = art::figure_origin_y + 300 - 264;
+  constexpr int sunk = 26;  // the figure drawn this much lower than where he stands
+  const int waterline = art::figure_origin_y + 298 - 264;
   for (int f = 0; f < 2; ++f) {
-    Image img = art::figure_image(art::hero_look(), {Pose::cheer, Facing::down, f});
+    Image img(art::figure_width, art::figure_height);
+    img.blit(art::figure_image(art::hero_look(), {Pose::cheer, Facing::down, f}), 0, sunk);
     img.fill_rect(0, waterline, art::figure_width, art::figure_height - waterline, engine::transparent);
     const int reach = 18 + 3 * f;
     flat_box(img, art::figure_origin_x - reach, waterline - 1, 2 * reach, 3, sky_light);
@@ -211,8 +221,8 @@ void define_course_art(engine::GameDef& def) {
   s.define("gap1mask_sprite", [] { return gap_mask(128); });
   s.define("gap2mask_sprite", [] { return gap_mask(208); });
   s.define("redblock_sprite", [] { return sketched_frames(1, 42, 58, 21, 0, red_block); });
-  s.define("ball1_sprite", [] { return ball_picture(32); });
-  s.define("ball2_sprite", [] { return ball_picture(60); });
+  s.define("ball1_sprite", [] { return ball_picture(32, 32); });
+  s.define("ball2_sprite", [] { return ball_picture(44, 62); });
   s.define("chaseline_sprite", finish_line);
   s.define("hedge_sprite", hedge_strip);
   s.define("smalltrees_sprite", tree_strip);
