@@ -1,7 +1,8 @@
 #pragma once
 // The city centre's room controllers. The streets with scenes of their own have them in
-// their own files (security/, streets/, theatre/ for city03, mail_round/ for city08); the others are thin kinds
-// on the shared controller behaviour, with the traffic where cars drive.
+// their own files (security/, streets/, theatre/ for city03, mail_round/ for city08,
+// trainee/ for city09); the others are thin kinds on the shared controller behaviour, with
+// the traffic where cars drive.
 #include <vector>
 
 #include "core/room_controller.h"

@@ -199,6 +199,19 @@ TEST_F(Theatre, BillboardRunsItsPanelsInOrderAndDropsTheShowsOnesOnceItIsPast) {
   EXPECT_EQ(panel(), 3) << "after the show only 1, 3, 4";
 }
 
+// The game font's advance is 9 px: each panel's text has left the face when it ends.
+TEST_F(Theatre, EveryPanelsTextScrollsOffTheFaceBeforeThePanelEnds) {
+  start("city03");
+  for (engine::Instance* made : {static_cast<engine::Instance*>(world.create<billboardtext1_object>(0, 0)),
+                                 static_cast<engine::Instance*>(world.create<billboardtext2_object>(0, 0)),
+                                 static_cast<engine::Instance*>(world.create<billboardtext3_object>(0, 0)),
+                                 static_cast<engine::Instance*>(world.create<billboardtext4_object>(0, 0)),
+                                 static_cast<engine::Instance*>(world.create<billboardtext5_object>(0, 0))}) {
+    auto* panel = static_cast<billboard_panel*>(made);
+    EXPECT_LE(panel->end_x() + 9 * double(panel->text().size()), billboard_panel::face_left) << panel->text();
+  }
+}
+
 TEST_F(Theatre, BillboardBulbsChangeTheirPatternEveryFiveHundredSteps) {
   start("city03");
   auto* bulbs = first<billboardpattern_object>();

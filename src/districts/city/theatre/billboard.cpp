@@ -58,17 +58,24 @@ void billboardpattern_object::on_timer(int n) {
 // ---------------------------------------------------------------- the panels
 
 billboardtext1_object::billboardtext1_object()
-    : billboard_panel(-866, "WELCOME  TO  THE  CITY  THEATRE!") {}
+    : billboard_panel(-866, "WELCOME  TO  THE  CITY  THEATRE!   -   THE  BEST  SHOWS  IN  TOWN,  "
+                            "EVERY  DAY!") {}
 billboardtext2_object::billboardtext2_object()
-    : billboard_panel(-1586, "TODAY  ONLY:  THE  GREAT  MARVELLO  AND  HIS  MAGIC  SHOW!  "
-                             "BIRDS,  FLOWERS  AND  A  TELEPORTATION!") {}
+    : billboard_panel(-1586, "TODAY  ONLY:  THE  GREAT  MARVELLO  AND  HIS  MAGIC  SHOW!   -   "
+                             "BIRDS  FROM  A  HAT,  FLOWERS  FROM  NOWHERE  AND  A  "
+                             "TELEPORTATION  YOU  WILL  NEVER  FORGET!") {}
 billboardtext3_object::billboardtext3_object()
     : billboard_panel(-2450, "COMING  SOON:  THE  CITY  ORCHESTRA  PLAYS  THE  TOWN'S  "
-                             "FAVOURITE  TUNES.  BOOK  YOUR  SEATS  AT  THE  WINDOW!") {}
+                             "FAVOURITE  TUNES.   -   NEXT  MONTH:  THE  DANCING  DOGS  OF  "
+                             "MADAME  FIFI.   -   BOOK  YOUR  SEATS  AT  THE  WINDOW!   -   "
+                             "CHILDREN  HALF  PRICE!") {}
 billboardtext4_object::billboardtext4_object()
-    : billboard_panel(-2378, "THE  CITY  THEATRE:  A  SHOW  EVERY  DAY  FOR  ALL  THE  FAMILY!") {}
+    : billboard_panel(-2378, "THE  CITY  THEATRE:  A  SHOW  EVERY  DAY  FOR  ALL  THE  FAMILY!   "
+                             "-   COMEDY,  MUSIC  AND  MAGIC  SINCE  1921.   -   PLEASE  KEEP  "
+                             "QUIET  DURING  THE  SHOW.   -   THANK  YOU!") {}
 billboardtext5_object::billboardtext5_object()
-    : billboard_panel(-1618, "LAST  TICKETS  FOR  TODAY'S  MAGIC  SHOW  AT  THE  WINDOW!") {}
+    : billboard_panel(-1618, "LAST  TICKETS  FOR  TODAY'S  MAGIC  SHOW  AT  THE  WINDOW!   -   "
+                             "HURRY,  HURRY:  THE  GREAT  MARVELLO  IS  WAITING  FOR  YOU!") {}
 
 // The show's panels go once it is past; its long announcement runs only the first time.
 engine::KindId billboardtext1_object::next() const {

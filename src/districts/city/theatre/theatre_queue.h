@@ -3,6 +3,8 @@
 // queuers buy a ticket, walk to the door and vanish into the doorway as shadows, while a
 // woman walks in and joins the end of the line; fifty steps after she has left the window
 // the seller's talk zone opens. The billboard runs its lights and scrolls its panels.
+#include <string_view>
+
 #include "engine/world.h"
 
 namespace coinville {
@@ -189,6 +191,8 @@ class billboard_panel : public engine::Instance {
   void on_timer(int n) override;
   void on_step() override;
   void on_draw(engine::Canvas& c) override;
+  std::string_view text() const { return text_; }
+  double end_x() const { return end_x_; }
 
  protected:
   billboard_panel(double end_x, const char* text) : end_x_(end_x), text_(text) { depth = 29; }
