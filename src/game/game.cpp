@@ -1,5 +1,6 @@
 #include "game/game.h"
 
+#include "arcade/alien_maze/alien_maze.h"
 #include "arcade/castle_defence/castle_defence.h"
 #include "arcade/hall/controllers.h"
 #include "arcade/hall/doors.h"
@@ -45,6 +46,7 @@ void new_game(engine::World& world) {
   const engine::RoomDef& room = world.room();
   if (facts_of_room(room.name) && world.count(engine::kind_id<hero_object>()) == 0)
     world.create<hero_object>(400, 256);
+  alien_maze_new_game(world);
 }
 
 }  // namespace
@@ -67,6 +69,7 @@ void define_game(engine::GameDef& def) {
   define_arcade_halls(def);
   define_platformer(def);
   define_robot_flight(def);
+  define_alien_maze(def);
   define_castle_defence(def);
   define_road_race(def);
   define_park(def);

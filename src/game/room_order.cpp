@@ -4,6 +4,7 @@
 #include <iterator>
 #include <string_view>
 
+#include "arcade/alien_maze/alien_maze.h"
 #include "arcade/castle_defence/castle_defence.h"
 #include "arcade/hall/controllers.h"
 #include "arcade/hall/owner_speech.h"
@@ -75,6 +76,13 @@ const std::vector<const char*>& arcade_game_room_order() {
       "vgknighttheend",
       "vgrobottitle", "vgrobotgame", "vgrobotending",  // robot flight
       "vgracetitle", "vgracebegin", "vgracegame", "vgraceending",  // road race
+      // The alien maze chase: title and story, then each world's intermission, three levels
+      // and boss room, then the four ending scenes.
+      "vgalientitle", "vgalienstory",
+      "vgalienworld1", "vgalienlevel11", "vgalienlevel12", "vgalienlevel13", "vgalienboss1",
+      "vgalienworld2", "vgalienlevel21", "vgalienlevel22", "vgalienlevel23", "vgalienboss2",
+      "vgalienworld3", "vgalienlevel31", "vgalienlevel32", "vgalienlevel33", "vgalienboss3",
+      "vgaliencleared", "vgalientakeoff", "vgalientheend", "vgalienlast",
   };
   return order;
 }
@@ -82,8 +90,8 @@ const std::vector<const char*>& arcade_game_room_order() {
 void define_room_order(engine::GameDef& def) {
   std::vector<engine::RoomDef> rooms;
   for (auto&& part : {home_rooms(), arcade_hall_rooms(), robot_flight_rooms(), road_race_rooms(),
-                      castle_defence_rooms(), park_rooms(), beach_rooms(), carnival_rooms(),
-                      zoo_rooms(), city_rooms(), city_challenge_rooms()})
+                      alien_maze_rooms(), castle_defence_rooms(), park_rooms(), beach_rooms(),
+                      carnival_rooms(), zoo_rooms(), city_rooms(), city_challenge_rooms()})
     std::move(part.begin(), part.end(), std::back_inserter(rooms));
   for (const auto* order : {&town_room_order(), &arcade_game_room_order(), &challenge_room_order()})
     for (std::string_view name : *order) {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -25,11 +26,13 @@ std::string at_the_bed(int coins, const char* turn) {
 class ScriptSaveDir : public testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::path(testing::TempDir()) / "script_save_dir_test" /
+    // The temporary folder is shared by every run on the machine: each run keeps to its own.
+    dir_ = fs::path(testing::TempDir()) / ("script_save_dir_test." + std::to_string(getpid())) /
            testing::UnitTest::GetInstance()->current_test_info()->name();
     fs::remove_all(dir_);
     fs::create_directories(dir_);
   }
+  void TearDown() override { fs::remove_all(dir_.parent_path()); }
 
   int run(const std::string& text, const std::vector<std::string>& options) {
     const fs::path script = dir_ / "run.script";
