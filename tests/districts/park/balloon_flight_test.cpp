@@ -203,7 +203,7 @@ TEST_F(BalloonFlight, EachZoneTakesItsOwnHazardsAndAHitStartsAGraceForBoth) {
   EXPECT_EQ(top->image_speed, 0.5);
   EXPECT_EQ(bottom->image_speed, 0);
   // During the grace a mountain at the basket counts nothing (held there for the test).
-  at_balloon<mountain_object>(0, 136)->hspeed = 0;
+  at_balloon<mountain_object>(0, 126)->hspeed = 0;
   steps(49);
   EXPECT_EQ(control().balloonhits, 1);
   EXPECT_EQ(control().canhit, 1);
@@ -218,7 +218,7 @@ TEST_F(BalloonFlight, EachZoneTakesItsOwnHazardsAndAHitStartsAGraceForBoth) {
 TEST_F(BalloonFlight, TwoZonesTouchedInOneStepTakeOneHit) {
   flying();
   at_balloon<hawkbeak_object>(20, 0);
-  at_balloon<mountain_object>(0, 136);
+  at_balloon<mountain_object>(0, 126);
   steps();
   EXPECT_EQ(control().balloonhits, 1);
 }
@@ -357,7 +357,7 @@ TEST_F(BalloonFlight, TheFlagGrabbedAsTheThirdHitComesWins) {
     flying();
     control().balloonhits = 2;
     if (flag_first) at_balloon<mountainflag_object>(0, 60);
-    at_balloon<mountain_object>(0, 136);
+    at_balloon<mountain_object>(0, 126);
     if (!flag_first) at_balloon<mountainflag_object>(0, 60);
     steps();
     EXPECT_EQ(state().gameballoon, 1);

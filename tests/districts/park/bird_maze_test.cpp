@@ -336,7 +336,7 @@ TEST_F(Maze, DogsComeOnlyOnceTheBirdHasBeenFoundAndStartOnOpenGround) {
 }
 
 TEST_F(Maze, DogsRunToAndFroBetweenTheHedges) {
-  // maze01's dog runs along the second row, open from x 0 to 560.
+  // maze01's dog runs along the second row, open from the room's left edge to x 240.
   play_in("maze01", 360, 120);
   control().birdbonus = 1;
   enter("maze02");
@@ -351,7 +351,7 @@ TEST_F(Maze, DogsRunToAndFroBetweenTheHedges) {
     rightmost = std::max(rightmost, dog->x);
     leftmost = std::min(leftmost, dog->x);
   }
-  EXPECT_DOUBLE_EQ(rightmost, 480);  // flush against the hedge at 560
+  EXPECT_DOUBLE_EQ(rightmost, 160);  // flush against the hedge at 240
   EXPECT_DOUBLE_EQ(leftmost, 0);     // the room's bound
 }
 

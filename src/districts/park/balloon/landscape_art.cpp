@@ -76,12 +76,12 @@ engine::SpriteFrames far_range(std::vector<Point> ridge, bool snowy) {
 engine::SpriteFrames mountain() {
   return one_sketch(224, 156, 112, 52, [](Sketch& k) {
     k.layer();
-    k.polygon({{-110, 103}, {-70, 20}, {-44, -6}, {-22, -33}, {0, -50}, {18, -38}, {40, -14},
+    k.polygon({{-110, 103}, {-70, 22}, {-44, -6}, {-22, -30}, {0, -40}, {18, -32}, {40, -12},
                {72, 30}, {110, 103}},
               material::stone);
     k.layer(art::plain_layer());
-    k.polygon({{0, -48}, {17, -37}, {39, -13}, {71, 31}, {108, 102}, {36, 102}, {10, 10}}, shaded_stone);
-    k.polygon({{-16, -36}, {0, -49}, {13, -40}, {6, -33}, {-4, -38}, {-10, -30}}, snow);
+    k.polygon({{0, -38}, {17, -31}, {39, -11}, {71, 31}, {108, 102}, {36, 102}, {10, 10}}, shaded_stone);
+    k.polygon({{-16, -28}, {0, -39}, {13, -33}, {6, -27}, {-4, -31}, {-10, -24}}, snow);
   }, true);
 }
 

@@ -1,4 +1,5 @@
 // park04's own pictures: the granny, and the path up the lawn to the maze's hedges.
+#include "core/art/dice.h"
 #include "core/art/figure.h"
 #include "districts/home/street_paint.h"
 #include "districts/park/bird_maze/park04.h"
@@ -12,7 +13,6 @@ using art::FigureShot;
 using art::Pose;
 using engine::Image;
 using home_art::flat_box;
-using home_art::shaded_box;
 using namespace palette;
 
 // Grey hair in a bun, glasses, a purple cardigan and a red skirt.
@@ -32,16 +32,29 @@ constexpr art::FigureLook granny{.skin = material::skin_light,
 constexpr int path_left = 376, path_width = 48, lawn_top = 226, pavement_top = 296;
 constexpr int hedge_top = 190, hedge_left = 300, hedge_right = 500;
 
+// A clipped hedge seen from the street: leafy, lit along its top, its front face in shade.
+void hedge(Image& img, int left, int width, art::Dice& dice) {
+  const int height = lawn_top + 10 - hedge_top, face = 12;
+  flat_box(img, left, hedge_top, width, height, leaf);
+  for (int i = 0; i < width * height / 14; ++i) {
+    const int x = left + dice.below(width - 1), y = hedge_top + dice.below(height - 1);
+    img.put(x, y, leaf_light);
+    img.put(x + 1, y + 1, leaf_dark);
+  }
+  flat_box(img, left, hedge_top, width, 3, leaf_light);
+  flat_box(img, left, hedge_top + height - face, width, face, leaf_dark);
+  for (int x = left + 2; x < left + width; x += 7) flat_box(img, x, hedge_top + height - face, 3, 3, leaf);
+  flat_box(img, left + width - 2, hedge_top, 2, height, leaf_dark);
+}
+
 void path_to_maze(Image& img) {
-  shaded_box(img, hedge_left, hedge_top, path_left - hedge_left, lawn_top + 10 - hedge_top, material::leaves);
-  shaded_box(img, path_left + path_width, hedge_top, hedge_right - path_left - path_width,
-             lawn_top + 10 - hedge_top, material::leaves);
-  for (int x = hedge_left + 4; x < hedge_right; x += 9)
-    if (x < path_left - 2 || x > path_left + path_width + 2) img.put(x, hedge_top + 8 + x % 5, leaf_light);
+  art::Dice dice(404);
   flat_box(img, path_left, hedge_top + 8, path_width, pavement_top - hedge_top - 8, sun);
   flat_box(img, path_left, hedge_top, path_width, 8, leaf_dark);  // into the maze's shade
   for (int y = hedge_top + 12; y < pavement_top; y += 5)
     for (int x = path_left + (y * 3) % 7; x < path_left + path_width; x += 9) img.put(x, y, orange);
+  hedge(img, hedge_left, path_left - hedge_left, dice);
+  hedge(img, path_left + path_width, hedge_right - path_left - path_width, dice);
 }
 
 }  // namespace
