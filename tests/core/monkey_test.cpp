@@ -1,11 +1,12 @@
 // The real game played by a random player: keys held and let go, taps of fire, touches
 // anywhere, now and then Escape. Whatever is pressed, the game must not crash, must keep
 // its one hero and one game state, keep every position a number, stay in a known room,
-// and give back exactly the game it saved.
+// never let the purse fall below nothing, and give back exactly the game it saved.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -14,6 +15,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <unistd.h>
 
@@ -152,6 +154,10 @@ void check_invariants(engine::World& world, int step) {
   if (name != "title" && name != "introduction") {
     ASSERT_EQ(states, 1) << where;
   }
+  if (const auto* state = static_cast<const coinville::control_object*>(
+          world.first(engine::kind_id<coinville::control_object>()))) {
+    ASSERT_GE(state->coins, 0) << where;
+  }
   for (const auto& inst : world.instances()) {
     ASSERT_FALSE(std::isnan(inst->x)) << inst->kind_name() << " x at " << where;
     ASSERT_FALSE(std::isnan(inst->y)) << inst->kind_name() << " y at " << where;
@@ -161,18 +167,20 @@ void check_invariants(engine::World& world, int step) {
 // Plays `steps` random steps, checking the invariants after each; stops early when the
 // game asks to end the program. Pixels are drawn in a room's first step and every 32nd
 // step, enough to paint every picture shown without paying for every frame. A test may
-// look at the game after each step too.
-void play(engine::World& world, Monkey& monkey, int steps,
-          const std::function<void(int step)>& after_step = {}) {
+// look at the game after each step too. Returns the steps played.
+int play(engine::World& world, Monkey& monkey, int steps,
+         const std::function<void(int step)>& after_step = {}) {
   int room = -1;
-  for (int n = 1; n <= steps && !world.ended(); ++n) {
+  int n = 1;
+  for (; n <= steps && !world.ended(); ++n) {
     world.canvas().set_rasterize(world.room_index() != room || n % 32 == 0);
     room = world.room_index();
     monkey.step();
     check_invariants(world, n);
     if (after_step && !::testing::Test::HasFatalFailure()) after_step(n);
-    if (::testing::Test::HasFatalFailure()) return;
+    if (::testing::Test::HasFatalFailure()) return n;
   }
+  return n - 1;
 }
 
 // A fixed seed per room name, the same on every platform.
@@ -342,5 +350,42 @@ TEST_F(MonkeyTest, TheBedLoadsExactlyWhatWasSaved) {
   EXPECT_GT(saves_made, 0);
   EXPECT_GT(loads_made, 0);
 }
+
+// The soak: random play begun in every room of the game, the challenges' and the cabinet
+// games' own rooms and the title included, for COINVILLE_SOAK_STEPS steps in all (200000
+// unless set; a long soak sets a million or more), shared evenly among the rooms. A game
+// the player quits is started again in the same room until the room's share is played.
+constexpr long default_soak_steps = 200000;
+
+std::vector<std::string> every_room() {
+  std::vector<std::string> names;
+  const engine::RoomList& rooms = coinville::game().rooms;
+  for (int r = 0; r < rooms.size(); ++r) names.push_back(rooms.at(r).name);
+  return names;
+}
+
+int soak_steps_per_room() {
+  long total = default_soak_steps;
+  if (const char* set = std::getenv("COINVILLE_SOAK_STEPS")) total = std::atol(set);
+  const long rooms = long(every_room().size());
+  return int(std::max(1L, (total + rooms - 1) / rooms));
+}
+
+struct Soak : MonkeyTest, ::testing::WithParamInterface<std::string> {};
+
+TEST_P(Soak, RandomPlayBegunInEveryRoom) {
+  const int steps = soak_steps_per_room();
+  int played = 0;
+  for (unsigned game = 0; played < steps && !HasFatalFailure(); ++game) {
+    auto soaked = std::make_unique<engine::World>(coinville::game(), seed_of(GetParam()) + game);
+    enter(*soaked);
+    ASSERT_TRUE(soaked->start_in(GetParam()));
+    Monkey monkey = player(*soaked, seed_of(GetParam()) ^ (0x50a4u + game), true);
+    played += std::max(1, play(*soaked, monkey, steps - played));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Monkey, Soak, ::testing::ValuesIn(every_room()),
+                         [](const auto& info) { return info.param; });
 
 }  // namespace
