@@ -57,6 +57,43 @@ TEST_F(ScriptFiles, SummaryAndExitStatus) {
   EXPECT_EQ(err_.str(), "");
 }
 
+// An included file runs in place, read from the including file's folder; a failure in it
+// names its own line and the line that included it.
+TEST_F(ScriptFiles, IncludeRunsAnotherFileInPlace) {
+  fs::create_directories(dir_ / "parts");
+  file("parts/to_yard.part", "press enter\nexpect room hall\n");
+  file("parts/outer.part", "include to_yard.part\n");
+  const std::string main = file("main.script", "room hall\ninclude parts/outer.part\nexpect room yard\n");
+  EXPECT_EQ(run({main}), 1);
+  const std::string inner = (dir_ / "parts" / "to_yard.part").string();
+  const std::string outer = (dir_ / "parts" / "outer.part").string();
+  EXPECT_EQ(out_.str(), inner + ":2: expected room hall, got yard (included from " + outer +
+                            ":1) (included from " + main + ":2)\n1 passed, 1 failed\n");
+
+  // A missing file, or one that includes itself, is an error that ends the script.
+  const std::string missing = file("missing.script", "room hall\ninclude nowhere.part\nexpect room hall\n");
+  EXPECT_EQ(run({missing}), 1);
+  EXPECT_EQ(out_.str(), missing + ":2: error: cannot read \"" + (dir_ / "nowhere.part").string() +
+                            "\"\n0 passed, 0 failed\n");
+  const std::string loop = file("loop.script", "include loop.script\n");
+  EXPECT_EQ(run({loop}), 1);
+  EXPECT_NE(out_.str().find("error: includes nest too deep"), std::string::npos) << out_.str();
+}
+
+// --keys-only refuses every command that reaches into the game instead of playing it.
+TEST_F(ScriptFiles, KeysOnlyRefusesWhatAPlayerCannotDo) {
+  const std::string played = file("played.script", "start\npress enter\nexpect room yard\n");
+  EXPECT_EQ(run({"--keys-only", played}), 0) << out_.str();
+  for (const char* line : {"room hall", "create ball_object 0 0", "remove ball_object", "set keys_object.x 3",
+                           "debugkeys on"}) {
+    SCOPED_TRACE(line);
+    const std::string reaching = file("reaching.script", std::string("start\n") + line + "\n");
+    EXPECT_EQ(run({"--keys-only", reaching}), 1);
+    EXPECT_NE(out_.str().find(reaching + ":2: error: `"), std::string::npos) << out_.str();
+    EXPECT_NE(out_.str().find("` is not allowed with --keys-only"), std::string::npos) << out_.str();
+  }
+}
+
 TEST_F(ScriptFiles, UsageErrorsRunNothing) {
   EXPECT_EQ(run({}), 2);
   EXPECT_NE(err_.str().find("usage: coinville-script"), std::string::npos);
@@ -72,12 +109,12 @@ TEST_F(ScriptFiles, UsageErrorsRunNothing) {
 
 TEST_F(ScriptFiles, HelpListsTheOptionsAndEveryCommand) {
   EXPECT_EQ(run({"--help"}), 0);
-  for (const char* line : {"--help", "--save-dir DIR", "seed N", "start", "room NAME", "create KIND X Y",
+  for (const char* line : {"--help", "--save-dir DIR", "--keys-only", "seed N", "start", "room NAME", "create KIND X Y",
                            "remove KIND", "set KIND.VAR VALUE", "down KEY", "up KEY", "press KEY",
                            "hold KEY N", "touch X Y", "untouch", "step N", "debugkeys on|off",
                            "screenshot FILE.png", "expect KIND.VAR OP VALUE", "expect room NAME",
                            "expect count KIND OP N", "expect text", "expect no text",
-                           "expect sound NAME", "expect ended"})
+                           "expect sound NAME", "expect ended", "include FILE", "expect slot NAME"})
     EXPECT_NE(out_.str().find(std::string("\n  ") + line), std::string::npos) << line;
 
   // An unknown option is an error that shows the same list.

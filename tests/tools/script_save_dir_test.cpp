@@ -77,6 +77,24 @@ TEST_F(ScriptSaveDir, TheSlotOutlivesTheRunAndADamagedOneIsRefused) {
   EXPECT_FALSE(fs::exists(slot));
 }
 
+// `expect slot` compares the running game with the slot: the same right after a load, a
+// failure naming the first line that differs once the game has moved on.
+TEST_F(ScriptSaveDir, ExpectSlotComparesTheRunningGameWithTheSlot) {
+  const std::string saves = (dir_ / "slots").string();
+  EXPECT_EQ(run("room house\nstep 1\nexpect slot savegame\n", {"--save-dir", saves}), 1);
+  EXPECT_NE(out_.str().find(":3: expected the game saved in slot savegame, got no slot savegame\n"),
+            std::string::npos)
+      << out_.str();
+
+  ASSERT_EQ(run(at_the_bed(6, "right"), {"--save-dir", saves}), 0) << out_.str();
+  const std::string loaded = at_the_bed(2, "left") + "expect slot savegame\n";
+  EXPECT_EQ(run(loaded, {"--save-dir", saves}), 0) << out_.str();
+  EXPECT_EQ(run(loaded + "step 1\nexpect slot savegame\n", {"--save-dir", saves}), 1);
+  EXPECT_NE(out_.str().find("expected the game saved in slot savegame, got a game that differs at its line"),
+            std::string::npos)
+      << out_.str();
+}
+
 TEST_F(ScriptSaveDir, OptionsAreCheckedBeforeAnythingRuns) {
   const fs::path file = dir_ / "a_file";
   std::ofstream(file) << "not a folder";

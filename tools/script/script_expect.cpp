@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/numbers.h"
+#include "script/script_files.h"
 #include "script/script_session.h"
 
 // The `expect` commands: each counts as passed or failed; a failure is reported and the
@@ -66,6 +67,8 @@ const Session::Command Session::expectations[] = {
     {"no", 2, 2, &Session::expect_no_text, "expect no text \"…\"", "a text not drawn in the last step"},
     {"sound", 1, 1, &Session::expect_sound, "expect sound NAME", "a sound played during the last step command"},
     {"ended", 0, 0, &Session::expect_ended, "expect ended", "the game has asked to end the program"},
+    {"slot", 1, 1, &Session::expect_slot, "expect slot NAME",
+     "the running game is, byte for byte, the game saved in slot NAME"},
 };
 
 void Session::list_expectations(std::ostream& out) { list(expectations, out); }
@@ -86,7 +89,7 @@ void Session::check(bool passed, const std::string& expected, const std::string&
     return;
   }
   ++result_.failed;
-  out_ << file_ << ':' << line_ << ": expected " << expected << ", got " << got << '\n';
+  report("expected " + expected + ", got " + got);
 }
 
 const Comparison& Session::comparison(const Word& w) const {
@@ -161,5 +164,25 @@ void Session::expect_sound(Args args) {
 }
 
 void Session::expect_ended(Args) { check(world_.ended(), "ended", "the game running"); }
+
+void Session::expect_slot(Args args) {
+  const std::string& name = plain(args[0]);
+  std::string saved;
+  if (!read_script_file(world_.save_dir() + "/" + name, saved)) {
+    check(false, "the game saved in slot " + name, "no slot " + name);
+    return;
+  }
+  const std::string running = world_.save_state();
+  const std::vector<std::string_view> want = lines_of(saved), got = lines_of(running);
+  size_t i = 0;
+  while (i < want.size() && i < got.size() && want[i] == got[i]) ++i;
+  const bool same = i == want.size() && i == got.size();
+  const auto line = [&](const std::vector<std::string_view>& lines) {
+    return i < lines.size() ? quote(lines[i]) : std::string("the end");
+  };
+  check(same, "the game saved in slot " + name,
+        same ? "it" : "a game that differs at its line " + std::to_string(i + 1) + ": " + line(got) +
+                          " where the slot has " + line(want));
+}
 
 }  // namespace script

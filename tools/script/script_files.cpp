@@ -10,9 +10,7 @@
 
 namespace script {
 
-namespace {
-
-bool read_file(const std::string& path, std::string& text) {
+bool read_script_file(const std::string& path, std::string& text) {
   std::error_code ec;
   if (!std::filesystem::is_regular_file(path, ec)) return false;
   std::ifstream in(path, std::ios::binary);
@@ -23,6 +21,8 @@ bool read_file(const std::string& path, std::string& text) {
   return !in.bad();
 }
 
+namespace {
+
 void write_usage(std::ostream& out) {
   out << "usage: coinville-script [OPTIONS] FILE.script...\n"
          "Runs each script headless on a fresh game; prints failures, then N passed, N failed.\n"
@@ -30,6 +30,7 @@ void write_usage(std::ostream& out) {
          "  --help                        this list\n"
          "  --save-dir DIR                keep the save slots in DIR (made when missing) after the run;\n"
          "                                by default a scratch folder, removed at exit\n"
+         "  --keys-only                   refuse room, create, remove, set and debugkeys: play by keys alone\n"
          "commands (one a line, # starts a comment):\n";
   Session::list_commands(out);
   out << "OP: == != < <= > >=   KEY: left right up down fire ctrl space enter alt z x e c r escape f11\n"
@@ -40,6 +41,7 @@ void write_usage(std::ostream& out) {
 struct Options {
   std::vector<std::string> paths;
   std::string save_dir;
+  bool keys_only = false;
   bool help = false;
 };
 
@@ -55,6 +57,8 @@ bool read_options(std::span<const std::string> args, Options& options, std::ostr
         return false;
       }
       options.save_dir = args[++i];
+    } else if (a == "--keys-only") {
+      options.keys_only = true;
     } else if (a.size() > 1 && a[0] == '-') {
       err << "coinville-script: unknown option " << a << '\n';
       return false;
@@ -85,11 +89,12 @@ int run_script_files(engine::GameDef& def, std::span<const std::string> args, st
   }
   std::vector<std::string> texts(paths.size());
   for (size_t i = 0; i < paths.size(); ++i)
-    if (!read_file(paths[i], texts[i])) {
+    if (!read_script_file(paths[i], texts[i])) {
       err << "coinville-script: cannot read " << paths[i] << '\n';
       return 2;
     }
   ScriptRunner runner(def, out);
+  runner.keys_only(options.keys_only);
   if (!options.save_dir.empty()) {
     std::error_code ec;
     std::filesystem::create_directories(options.save_dir, ec);

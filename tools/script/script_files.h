@@ -7,6 +7,9 @@
 
 namespace script {
 
+// Reads a whole script (or saved game) file; false when it is not a readable file.
+bool read_script_file(const std::string& path, std::string& text);
+
 // What coinville-script does with its arguments (options and script files): runs each
 // script file on a fresh world, prints the failures and errors, then `N passed, N failed`.
 // Options: --help lists the options and the language on `out`; --save-dir DIR keeps the

@@ -5,7 +5,7 @@
 namespace script {
 
 ScriptResult ScriptRunner::run(std::string_view text, std::string_view file_name) {
-  Session session(def_, file_name, out_, step_limit_, save_dir_);
+  Session session(def_, file_name, out_, options_);
   return session.run(text);
 }
 

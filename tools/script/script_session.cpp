@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <filesystem>
+#include <utility>
+
+#include "script/script_files.h"
 
 namespace script {
 
@@ -12,6 +16,16 @@ namespace {
 struct LineError {
   std::string message;
 };
+
+// Included files nest no deeper than this: deeper is a file that includes itself.
+constexpr size_t include_depth_limit = 16;
+
+// The commands that reach into the game instead of playing it.
+bool reaches_into_game(std::string_view command) {
+  for (const std::string_view c : {"room", "create", "remove", "set", "debugkeys"})
+    if (command == c) return true;
+  return false;
+}
 
 bool takes_screenshots(const std::vector<std::string_view>& lines) {
   return std::any_of(lines.begin(), lines.end(), [](std::string_view text) {
@@ -41,13 +55,19 @@ const Session::Command Session::commands[] = {
     {"expect", 1, 5, &Session::expect, "expect WHAT …", "check the game (the expect lines below)"},
     {"debugkeys", 1, 1, &Session::debugkeys, "debugkeys on|off", "the debug keys (C adds a coin, R clears play flags)"},
     {"screenshot", 1, 1, &Session::screenshot, "screenshot FILE.png", "write the last drawn frame"},
+    {"include", 1, 1, &Session::include, "include FILE",
+     "run the lines of another script here (FILE relative to this file's folder)"},
 };
 
-Session::Session(engine::GameDef& def, std::string_view file, std::ostream& out, int64_t step_limit,
-                 const std::string& save_dir)
-    : def_(def), world_(def), file_(file), out_(out), step_limit_(step_limit) {
-  if (save_dir.empty()) scratch_.emplace();
-  world_.set_save_dir(save_dir.empty() ? scratch_->path() : save_dir);
+Session::Session(engine::GameDef& def, std::string_view file, std::ostream& out, const RunOptions& options)
+    : def_(def),
+      world_(def),
+      file_(file),
+      out_(out),
+      step_limit_(options.step_limit),
+      keys_only_(options.keys_only) {
+  if (options.save_dir.empty()) scratch_.emplace();
+  world_.set_save_dir(options.save_dir.empty() ? scratch_->path() : options.save_dir);
 }
 
 void Session::list(std::span<const Command> table, std::ostream& out) {
@@ -69,10 +89,15 @@ void Session::list_commands(std::ostream& out) {
 }
 
 ScriptResult Session::run(std::string_view text) {
+  run_lines(text);
+  return result_;
+}
+
+void Session::run_lines(std::string_view text) {
   const std::vector<std::string_view> lines = lines_of(text);
   // Only the draw record is needed unless the script takes screenshots, which need the
   // pixels of every frame (pictures painted earlier stay on the canvas).
-  world_.canvas().set_rasterize(takes_screenshots(lines));
+  if (takes_screenshots(lines)) world_.canvas().set_rasterize(true);
   for (const std::string_view text_line : lines) {
     if (result_.error) break;
     ++line_;
@@ -81,18 +106,19 @@ ScriptResult Session::run(std::string_view text) {
       if (!line.error.empty()) error("malformed line: " + line.error);
       if (!line.words.empty()) dispatch(commands, line.words, "command");
     } catch (const LineError& e) {
-      out_ << file_ << ':' << line_ << ": error: " << e.message << '\n';
+      report("error: " + e.message);
       result_.error = true;
     } catch (const std::exception& e) {
-      out_ << file_ << ':' << line_ << ": error: the game failed: " << e.what() << '\n';
+      report(std::string("error: the game failed: ") + e.what());
       result_.error = true;
     }
   }
-  return result_;
 }
 
 void Session::dispatch(std::span<const Command> table, Args words, const char* what) {
   const Word& name = words[0];
+  if (table.data() == commands && keys_only_ && !name.quoted && reaches_into_game(name.text))
+    error("`" + name.text + "` is not allowed with --keys-only: the game is played by keys alone");
   for (const Command& c : table) {
     if (name.quoted || name.text != c.name) continue;
     const Args args = words.subspan(1);
@@ -107,6 +133,12 @@ void Session::dispatch(std::span<const Command> table, Args words, const char* w
 // ---------------------------------------------------------------- reading words
 
 void Session::error(const std::string& message) const { throw LineError{message}; }
+
+void Session::report(const std::string& message) const {
+  out_ << file_ << ':' << line_ << ": " << message;
+  for (auto at = includers_.rbegin(); at != includers_.rend(); ++at) out_ << " (included from " << *at << ')';
+  out_ << '\n';
+}
 
 const std::string& Session::plain(const Word& w) const {
   if (w.quoted) error("malformed line: unexpected quoted text " + quote(w.text));
@@ -234,6 +266,20 @@ void Session::screenshot(Args args) {
   const std::string& path = plain(args[0]);
   need_game();
   if (!engine::write_png(path, world_.canvas().image())) error("cannot write " + quote(path));
+}
+
+void Session::include(Args args) {
+  if (includers_.size() == include_depth_limit) error("includes nest too deep: does a file include itself?");
+  const std::string path = (std::filesystem::path(file_).parent_path() / plain(args[0])).string();
+  std::string text;
+  if (!read_script_file(path, text)) error("cannot read " + quote(path));
+  includers_.push_back(file_ + ':' + std::to_string(line_));
+  const std::string outer_file = std::exchange(file_, path);
+  const int outer_line = std::exchange(line_, 0);
+  run_lines(text);
+  file_ = outer_file;
+  line_ = outer_line;
+  includers_.pop_back();
 }
 
 // ---------------------------------------------------------------- driving the game

@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/world.h"
 #include "script/scratch_dir.h"
@@ -21,9 +22,8 @@ struct Comparison;
 // script_session.cpp, the expectations in script_expect.cpp.
 class Session {
  public:
-  // Saves go to `save_dir`, or to a scratch folder of the session's own when it is empty.
-  Session(engine::GameDef& def, std::string_view file, std::ostream& out, int64_t step_limit,
-          const std::string& save_dir);
+  // Saves go to the options' save folder, or to a scratch folder of the session's own.
+  Session(engine::GameDef& def, std::string_view file, std::ostream& out, const RunOptions& options);
   ScriptResult run(std::string_view text);
 
   // Every command of the language, one line each, for --help.
@@ -74,6 +74,8 @@ class Session {
   void step(Args);
   void debugkeys(Args);
   void screenshot(Args);
+  void include(Args);
+  void run_lines(std::string_view text);
 
   // ---- expectations
   void expect(Args);
@@ -84,11 +86,15 @@ class Session {
   void expect_no_text(Args);
   void expect_sound(Args);
   void expect_ended(Args);
+  void expect_slot(Args);
   const Comparison& comparison(const Word& w) const;
   void check(bool passed, const std::string& expected, const std::string& got);
 
   // ---- reading the words of a line (each stops the run with an error when it cannot)
   [[noreturn]] void error(const std::string& message) const;
+  // Writes `FILE:LINE: message` for the current line, followed by the lines that included
+  // its file.
+  void report(const std::string& message) const;
   const std::string& plain(const Word& w) const;
   const std::string& quoted(const Word& w) const;
   double number(const Word& w) const;
@@ -110,13 +116,15 @@ class Session {
   engine::GameDef& def_;
   std::optional<ScratchDir> scratch_;  // the run's own save slots, unless a folder was given
   engine::World world_;
-  std::string file_;
+  std::string file_;  // the file whose line runs now
   std::ostream& out_;
   int line_ = 0;
+  std::vector<std::string> includers_;  // FILE:LINE of each `include` under way, outermost first
   ScriptResult result_;
   bool running_ = false;             // a game was started with `start` or `room`
   std::optional<bool> debug_keys_;   // as the last `debugkeys` command set it
   int64_t step_limit_;
+  bool keys_only_;
   int64_t steps_run_ = 0;
 };
 
