@@ -34,6 +34,8 @@ struct GameDef {
   SoundBank sounds;
   // Makes the game state a new game has (used to start a scripted run in any room).
   std::function<void(World&)> new_game;
+  // The sprite whose first frame the desktop shows as the window's icon (none when empty).
+  std::string icon_sprite;
 };
 
 // Game-wide values that belong to no instance: saved with the game, cleared on restart.

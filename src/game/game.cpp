@@ -91,6 +91,7 @@ void define_game(engine::GameDef& def) {
   define_touch_layer(def);
   define_hero_touches(def);  // last: the hero touches things of every subsystem
   def.new_game = new_game;
+  def.icon_sprite = "coin_sprite";
 }
 
 engine::GameDef& game() {

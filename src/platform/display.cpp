@@ -65,6 +65,17 @@ void Display::present(const engine::Image& picture) {
   SDL_RenderPresent(renderer_);
 }
 
+void Display::set_icon(const engine::Image& icon) {
+  if (icon.empty()) return;
+  // SDL copies the pixels, so the surface may borrow them for the call.
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+      const_cast<engine::Color*>(icon.pixels().data()), icon.width(), icon.height(), 32, icon.width() * 4,
+      SDL_PIXELFORMAT_RGBA32);
+  if (!surface) return;
+  SDL_SetWindowIcon(window_, surface);
+  SDL_FreeSurface(surface);
+}
+
 void Display::set_fullscreen(bool on) {
   if (on != fullscreen()) SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }

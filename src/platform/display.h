@@ -24,6 +24,7 @@ class Display {
 
   void present(const engine::Image& picture);
   void set_fullscreen(bool on);
+  void set_icon(const engine::Image& icon);
   bool fullscreen() const;
   // The canvas pixel under a point of the window (mouse and touch positions).
   CanvasPoint to_canvas(double window_x, double window_y) const;

@@ -44,6 +44,9 @@ Platform::Platform(engine::World& world, const Settings& settings, std::unique_p
       keys_(world.input()),
       controllers_(keys_) {
   world_.mixer().set_volume(settings.volume);
+  engine::GameDef& def = world_.def();
+  if (const engine::SpriteId icon = def.sprites.find(def.icon_sprite); icon != engine::no_sprite)
+    display_->set_icon(def.sprites.get(icon).frames.front());
   services_.store = &store_;
   services_.adverts = &adverts_;
   services_.store_url = settings.store_url;
