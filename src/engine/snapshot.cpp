@@ -285,6 +285,7 @@ void SnapshotCodec::apply(World& world, DecodedGame& game) {
   world.clear_everything();
   world.room_ = game.room;
   world.live_ = std::move(game.current.instances);
+  world.live_changed();
   world.view_x = game.current.view_x;
   world.view_y = game.current.view_y;
   for (auto& [name, saved] : game.stored) {

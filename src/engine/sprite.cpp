@@ -72,7 +72,7 @@ SpriteId SpriteBank::find(std::string_view name) const { return named_bank::find
 
 const std::string& SpriteBank::name(SpriteId id) const { return named_bank::name(entries_, id); }
 
-const Sprite& SpriteBank::get(SpriteId id) {
+const Sprite& SpriteBank::paint_and_get(SpriteId id) {
   static const Sprite none;
   return named_bank::get(entries_, id, none, [](const Entry& e) { return paint(e.name, e.painter); });
 }

@@ -50,7 +50,13 @@ class SpriteBank {
   SpriteId find(std::string_view name) const;  // no_sprite when unknown
   bool known(std::string_view name) const { return find(name) != no_sprite; }
   const std::string& name(SpriteId id) const;
-  const Sprite& get(SpriteId id);  // paints the sprite the first time
+  // Paints the sprite the first time; collision checks ask many times a step, so the
+  // painted case is inline.
+  const Sprite& get(SpriteId id) {
+    if (id >= 0 && size_t(id) < entries_.size() && entries_[size_t(id)].built)
+      return *entries_[size_t(id)].built;
+    return paint_and_get(id);
+  }
   int frame_count(SpriteId id) { return get(id).frame_count(); }
   int size() const { return int(entries_.size()); }
 
@@ -60,6 +66,7 @@ class SpriteBank {
     SpritePainter painter;
     std::unique_ptr<Sprite> built;
   };
+  const Sprite& paint_and_get(SpriteId id);
   std::vector<Entry> entries_;
   std::unordered_map<std::string, SpriteId> by_name_;
 };

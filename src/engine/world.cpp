@@ -37,6 +37,7 @@ void World::clear_everything() {
     graveyard_.push_back(std::move(i));
   }
   live_.clear();
+  live_changed();
   for (auto& [name, stored] : stored_)
     for (auto& i : stored.instances) {
       i->dead_ = true;
@@ -78,6 +79,7 @@ Instance* World::adopt(std::unique_ptr<Instance> inst, KindId kind, double x, do
   inst->x = inst->xstart = inst->xprevious = x;
   inst->y = inst->ystart = inst->yprevious = y;
   live_.push_back(std::move(inst));
+  live_changed();
   return live_.back().get();
 }
 
@@ -96,6 +98,7 @@ void World::destroy(Instance& inst) {
   if (it == live_.end()) return;
   graveyard_.push_back(std::move(*it));
   live_.erase(it);
+  live_changed();
 }
 
 void World::destroy_all(KindId kind) {
@@ -150,6 +153,7 @@ Instance* World::change_kind(Instance& inst, KindId to, bool run_create) {
   inst.dead_ = true;
   graveyard_.push_back(std::move(*it));
   *it = std::move(next);
+  live_changed();
   if (run_create) n.on_create();
   return &n;
 }
@@ -432,16 +436,14 @@ bool precise_at(const Sprite& s, const Instance& inst, double ix, double iy, dou
   return s.solid_at(whole(inst.frame), int(std::floor(lx)), int(std::floor(ly)));
 }
 
-}  // namespace
-
-bool World::overlaps_at(const Instance& a, double ax, double ay, const Instance& b) const {
-  const auto ba = bounds_at(a, ax, ay), bb = bounds_at(b, b.x, b.y);
-  if (!ba || !bb) return false;
-  const double left = std::max(ba->left, bb->left), right = std::min(ba->right, bb->right);
-  const double top = std::max(ba->top, bb->top), bottom = std::min(ba->bottom, bb->bottom);
+// Whether a (standing at ax, ay) and b overlap, given the boxes they have there.
+bool boxes_overlap(SpriteBank& sprites, const Instance& a, double ax, double ay,
+                   const World::Bounds& ba, const Instance& b, const World::Bounds& bb) {
+  const double left = std::max(ba.left, bb.left), right = std::min(ba.right, bb.right);
+  const double top = std::max(ba.top, bb.top), bottom = std::min(ba.bottom, bb.bottom);
   if (left >= right || top >= bottom) return false;
-  const Sprite& sa = def_.sprites.get(a.mask != no_sprite ? a.mask : a.sprite);
-  const Sprite& sb = def_.sprites.get(b.mask != no_sprite ? b.mask : b.sprite);
+  const Sprite& sa = sprites.get(a.mask != no_sprite ? a.mask : a.sprite);
+  const Sprite& sb = sprites.get(b.mask != no_sprite ? b.mask : b.sprite);
   if (!sa.precise && !sb.precise) return true;
   for (double py = std::floor(top) + 0.5; py < bottom; py += 1)
     for (double px = std::floor(left) + 0.5; px < right; px += 1) {
@@ -453,10 +455,39 @@ bool World::overlaps_at(const Instance& a, double ax, double ay, const Instance&
   return false;
 }
 
+}  // namespace
+
+bool World::overlaps_at(const Instance& a, double ax, double ay, const Instance& b) const {
+  const auto ba = bounds_at(a, ax, ay), bb = bounds_at(b, b.x, b.y);
+  return ba && bb && boxes_overlap(def_.sprites, a, ax, ay, *ba, b, *bb);
+}
+
+const std::vector<Instance*>& World::live_of(KindId kind) const {
+  static const std::vector<Instance*> none;
+  if (kind < 0) return none;
+  if (size_t(kind) >= live_of_.size()) live_of_.resize(size_t(kind) + 1);
+  LiveOfKind& of = live_of_[size_t(kind)];
+  if (of.changes != live_changes_) {
+    of.instances.clear();
+    for (auto& i : live_)
+      if (def_.kinds.matches(i->kind_, kind)) of.instances.push_back(i.get());
+    of.changes = live_changes_;
+  }
+  return of.instances;
+}
+
 Instance* World::touching_at(const Instance& a, double ax, double ay, KindId kind) const {
-  for (auto& other : live_)
-    if (other.get() != &a && def_.kinds.matches(other->kind_, kind) && overlaps_at(a, ax, ay, *other))
-      return other.get();
+  const auto ba = bounds_at(a, ax, ay);
+  if (!ba) return nullptr;
+  for (Instance* other : live_of(kind)) {
+    if (other == &a) continue;
+    const auto bb = bounds_at(*other, other->x, other->y);
+    // Most are far off: the boxes alone tell.
+    if (!bb || bb->left >= ba->right || ba->left >= bb->right || bb->top >= ba->bottom ||
+        ba->top >= bb->bottom)
+      continue;
+    if (boxes_overlap(def_.sprites, a, ax, ay, *ba, *other, *bb)) return other;
+  }
   return nullptr;
 }
 
@@ -565,6 +596,7 @@ void World::apply_room_change() {
     stored_.erase(room().name);
   }
   live_ = std::move(carried);
+  live_changed();
   room_ = change->room;
   enter_room(room_);
 }
@@ -575,6 +607,7 @@ void World::enter_room(int index) {
   auto stored = stored_.find(r.name);
   if (r.kept && stored != stored_.end()) {
     for (auto& i : stored->second.instances) live_.push_back(std::move(i));
+    live_changed();
     view_x = stored->second.view_x;
     view_y = stored->second.view_y;
     stored_.erase(stored);

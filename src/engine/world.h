@@ -150,6 +150,10 @@ class World {
   void apply_room_change();
   void enter_room(int index);
   void clear_everything();
+  // The live instances of a kind (or group) in creation order, kept between calls until
+  // the live instances change: collision queries ask for the same kinds many times a step.
+  const std::vector<Instance*>& live_of(KindId kind) const;
+  void live_changed() { ++live_changes_; }
 
   GameDef& def_;
   Input input_;
@@ -159,6 +163,12 @@ class World {
   Globals globals_;
   std::vector<std::unique_ptr<Instance>> live_;       // creation order
   std::vector<std::unique_ptr<Instance>> graveyard_;  // freed at the end of the step
+  struct LiveOfKind {
+    uint64_t changes = ~uint64_t(0);  // live_changes_ when `instances` was taken
+    std::vector<Instance*> instances;
+  };
+  mutable std::vector<LiveOfKind> live_of_;  // by kind id
+  uint64_t live_changes_ = 0;  // counts every change to which instances are live
   std::map<std::string, StoredRoom, std::less<>> stored_;
   int room_ = 0;
   int64_t steps_ = 0;

@@ -88,6 +88,43 @@ TEST(WorldCollision, PlaceTestsAtAnOffset) {
   }
 }
 
+// The same question asked again after every kind of change to the live instances: each
+// answer sees the change (an instance made, destroyed, turned into another kind, carried
+// away by a room change, brought back by a load).
+TEST(WorldCollision, TouchingSeesEveryChangeToTheLiveInstances) {
+  TestGame game;
+  probe_object& p = *game.probe("p");
+  p.set_sprite("box16");
+  auto gold_at_p = [&] { return p.touching_at<gold_coin_object>(p.x, p.y); };
+  auto coin_at_p = [&] { return p.touching_at<coin_base>(p.x, p.y); };
+  EXPECT_EQ(coin_at_p(), nullptr);
+  auto* far = game.world.create<gold_coin_object>(100, 0);
+  EXPECT_EQ(coin_at_p(), nullptr);
+  auto* gold = game.world.create<gold_coin_object>(4, 0);
+  EXPECT_EQ(gold_at_p(), gold);
+  far->x = 2;  // moved: made earlier, so found first
+  EXPECT_EQ(gold_at_p(), far);
+  game.world.destroy(*far);
+  EXPECT_EQ(gold_at_p(), gold);
+  const std::string saved = game.world.save_state();
+  engine::Instance* silver = game.world.change_kind(*gold, kind_id<silver_coin_object>());
+  EXPECT_EQ(gold_at_p(), nullptr);
+  EXPECT_EQ(coin_at_p(), silver);
+  ASSERT_TRUE(game.world.load_state(saved));
+  game.run();
+  engine::Instance* loaded = game.world.first(kind_id<probe_object>());
+  ASSERT_NE(loaded, nullptr);
+  loaded->set_sprite("box16");
+  EXPECT_EQ(loaded->touching_at<gold_coin_object>(0, 0), game.world.first(kind_id<gold_coin_object>()));
+  EXPECT_NE(loaded->touching_at<gold_coin_object>(0, 0), nullptr);
+  game.world.goto_room("first_room");
+  game.run();
+  engine::Instance* first = game.world.first(kind_id<probe_object>());
+  ASSERT_NE(first, nullptr);
+  first->set_sprite("box16");
+  EXPECT_EQ(first->touching_at<coin_base>(0, 0), nullptr);
+}
+
 // A probe showing `sprite` at `frame`, tested at the point or position (x, y).
 struct MaskCase {
   const char* sprite;
