@@ -322,10 +322,13 @@ bool World::save_slot(std::string_view slot) {
   return !text.empty() && write_file_atomically(save_dir_, std::string(slot), text);
 }
 
+std::optional<std::string> World::read_slot(std::string_view slot) const {
+  if (!plain_slot_name(slot) || save_dir_.empty()) return std::nullopt;
+  return read_whole_file(save_dir_ + "/" + std::string(slot), max_slot_bytes);
+}
+
 bool World::load_slot(std::string_view slot) {
-  if (!plain_slot_name(slot) || save_dir_.empty()) return false;
-  const std::optional<std::string> text =
-      read_whole_file(save_dir_ + "/" + std::string(slot), max_slot_bytes);
+  const std::optional<std::string> text = read_slot(slot);
   return text && load_state(*text);
 }
 

@@ -121,6 +121,8 @@ class World {
   // Reads and checks the slot now; when it is good the running game is replaced by it at
   // the end of the step and true is returned. A missing or bad slot changes nothing.
   bool load_slot(std::string_view slot);
+  // The text saved in a slot, unchecked; none when the slot cannot be read.
+  std::optional<std::string> read_slot(std::string_view slot) const;
   std::string save_state() const;               // the whole game as text
   bool load_state(const std::string& text);     // checked, then applied at end of step
 

@@ -1,11 +1,11 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "engine/numbers.h"
-#include "script/script_files.h"
 #include "script/script_session.h"
 
 // The `expect` commands: each counts as passed or failed; a failure is reported and the
@@ -167,13 +167,13 @@ void Session::expect_ended(Args) { check(world_.ended(), "ended", "the game runn
 
 void Session::expect_slot(Args args) {
   const std::string& name = plain(args[0]);
-  std::string saved;
-  if (!read_script_file(world_.save_dir() + "/" + name, saved)) {
+  const std::optional<std::string> saved = world_.read_slot(name);
+  if (!saved) {
     check(false, "the game saved in slot " + name, "no slot " + name);
     return;
   }
   const std::string running = world_.save_state();
-  const std::vector<std::string_view> want = lines_of(saved), got = lines_of(running);
+  const std::vector<std::string_view> want = lines_of(*saved), got = lines_of(running);
   size_t i = 0;
   while (i < want.size() && i < got.size() && want[i] == got[i]) ++i;
   const bool same = i == want.size() && i == got.size();
