@@ -1,5 +1,6 @@
 // Walkers sound their footsteps on the frames of their walking or running picture that are
 // footfalls, and the pictures have those frames.
+#include <ostream>
 #include <set>
 #include <string>
 
@@ -17,6 +18,8 @@ struct Walker {
   const char* picture;
   std::set<int> footfalls;
 };
+
+void PrintTo(const Walker& v, std::ostream* os) { *os << v.kind; }
 
 class Footsteps : public town_test::Town, public ::testing::WithParamInterface<Walker> {};
 
