@@ -47,7 +47,7 @@ bool free_toward(const engine::Instance& who, heading h) {
 }
 
 void use_mask(engine::Instance& who, std::string_view mask) {
-  who.mask = who.world().def().sprites.find(mask);
+  who.mask = who.world().def().sprites.resolve(mask);
 }
 
 double world_tint(double bosslevel) {
