@@ -51,7 +51,7 @@ bool beam_free_at(const engine::Instance& who, double at_x, double at_y) {
 }
 
 void use_mask(engine::Instance& who, std::string_view mask) {
-  who.mask = who.world().def().sprites.find(mask);
+  who.mask = who.world().def().sprites.resolve(mask);
 }
 
 double world_tint(double bosslevel) {

@@ -33,7 +33,7 @@ std::string look(std::string_view stem, heading h);
 
 // What blocks the walkers and the beams: the maze pieces and the orbs.
 struct maze_solid {
-  static constexpr const char* kind_name = "maze_solid";
+  static constexpr const char* kind_name = "alienmaze_solid";
   virtual ~maze_solid() = default;
 };
 
