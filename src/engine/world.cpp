@@ -149,7 +149,7 @@ Instance* World::change_kind(Instance& inst, KindId to, bool run_create) {
   n.sprite = inst.sprite, n.frame = inst.frame, n.image_speed = inst.image_speed;
   n.xscale = inst.xscale, n.yscale = inst.yscale, n.angle = inst.angle;
   n.alpha = inst.alpha, n.blend = inst.blend;
-  std::copy(std::begin(inst.timer), std::end(inst.timer), std::begin(n.timer));
+  std::copy(std::begin(inst.timer.steps_), std::end(inst.timer.steps_), std::begin(n.timer.steps_));
   inst.dead_ = true;
   graveyard_.push_back(std::move(*it));
   *it = std::move(next);
@@ -183,15 +183,29 @@ void World::step() {
 }
 
 void World::run_timers(const std::vector<Instance*>& list) {
+  for (size_t p = 0; p < list.size(); ++p) list[p]->timer_phase_place_ = static_cast<int>(p);
   for (int n = 0; n < timer_count; ++n)
     for (Instance* i : list) {
-      if (!i->alive() || !above(i->timer[n], 0)) continue;
-      i->timer[n] -= 1;
-      if (at_most(i->timer[n], 0)) {
-        i->timer[n] = 0;
+      double& t = i->timer.steps_[n];
+      if (!i->alive() || !above(t, 0)) continue;
+      timer_phase_number_ = n;
+      timer_phase_place_ = i->timer_phase_place_;
+      t -= 1;
+      if (at_most(t, 0)) {
+        t = 0;
         i->on_timer(n);
       }
     }
+  timer_phase_number_ = timer_phase_place_ = -1;
+  for (Instance* i : list) i->timer_phase_place_ = -1;
+}
+
+double World::timer_setting(const Instance& inst, int n, double steps) const {
+  // An instance made or changed during the phase has no place in it and is not counted.
+  const bool still_to_count =
+      timer_phase_number_ >= 0 && inst.timer_phase_place_ >= 0 &&
+      (n > timer_phase_number_ || (n == timer_phase_number_ && inst.timer_phase_place_ > timer_phase_place_));
+  return still_to_count && above(steps, 0) ? steps + 1 : steps;
 }
 
 void World::run_input(const std::vector<Instance*>& list) {
@@ -533,7 +547,7 @@ void World::visit_vars(Instance& inst, VarVisitor& visit) {
   static const char* const timer_names[timer_count] = {"timer0", "timer1", "timer2", "timer3",
                                                        "timer4", "timer5", "timer6", "timer7",
                                                        "timer8", "timer9", "timer10", "timer11"};
-  for (int n = 0; n < timer_count; ++n) visit(timer_names[n], inst.timer[n]);
+  for (int n = 0; n < timer_count; ++n) visit(timer_names[n], inst.timer.steps_[n]);
   inst.bind(visit);
 }
 

@@ -131,6 +131,7 @@ class World {
 
  private:
   friend class Instance;
+  friend class Timers;
   friend struct SnapshotCodec;
   struct PendingChange;
   struct StoredRoom {
@@ -141,6 +142,9 @@ class World {
   Instance* adopt(std::unique_ptr<Instance> inst, KindId kind, double x, double y);
   std::vector<Instance*> phase_list() const;
   void run_timers(const std::vector<Instance*>& list);
+  // What timer n of `inst` is set to for `steps` to pass until it fires: one more when the
+  // running timer phase has still to count it in this step.
+  double timer_setting(const Instance& inst, int n, double steps) const;
   void run_input(const std::vector<Instance*>& list);
   // Movers sent back by a solid in this step, with the solid: they touch although the
   // mover now stands clear of it.
@@ -176,6 +180,9 @@ class World {
   int64_t steps_ = 0;
   InstanceId next_id_ = 100001;
   long next_order_ = 0;
+  // The timer number and the place in the phase's list being counted; -1 outside the phase.
+  int timer_phase_number_ = -1;
+  int timer_phase_place_ = -1;
   std::unique_ptr<PendingChange> pending_;
   bool ended_ = false;
   std::optional<bool> fullscreen_request_;
@@ -187,6 +194,10 @@ class World {
 inline Input& Instance::input() const { return world_->input(); }
 inline Random& Instance::random() const { return world_->random(); }
 inline void Instance::destroy() { world_->destroy(*this); }
+inline void Timers::set(int n, double steps) {
+  const World* world = owner_.world_;
+  steps_[n] = world ? world->timer_setting(owner_, n, steps) : steps;
+}
 
 template <class T>
 T* Instance::create(double at_x, double at_y) const { return world_->create<T>(at_x, at_y); }

@@ -81,7 +81,7 @@ void vgrobotwin_object::on_timer(int n) {
       show(*this, "vgrobotwin_sprite", pose_first_frame);
       play("blink_sound");
       burst_crystals(*this);
-      timer[walk_off_timer] = pose_steps + 1;  // counted once more in this step
+      timer[walk_off_timer] = pose_steps;
       break;
     case walk_off_timer:
       show(*this, "vgrobot_sprite");

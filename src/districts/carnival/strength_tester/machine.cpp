@@ -11,8 +11,9 @@ namespace {
 constexpr double blows_contact = 3;  // the third step of contact is the blow
 constexpr double dip = 4, dip_steps = 5;
 constexpr double strong_speed = 10, weak_speed = 6;
-// Sixteen moves up and sixteen down: the first is counted after the blow's own step.
-constexpr double flight_timer = 17;
+// Sixteen moves up and sixteen down: the rise's timer, set by the blow after the step's
+// motion, first counts in the next step.
+constexpr double rise_timer = 17, fall_steps = 16;
 constexpr double ring_steps = 5;
 constexpr double rings_to_win = 3, last_swing = 5;
 }  // namespace
@@ -52,7 +53,7 @@ void highstrikertarget_object::strike(bool by_hero) {
   timer[lift_timer] = dip_steps;
   send_puck(-puck_speed(by_hero));
   startle_bystanders(*this);
-  timer[by_hero ? hero_turn_timer : visitor_turn_timer] = flight_timer;
+  timer[by_hero ? hero_turn_timer : visitor_turn_timer] = rise_timer;
 }
 
 void highstrikertarget_object::on_timer(int n) {
@@ -64,7 +65,7 @@ void highstrikertarget_object::on_timer(int n) {
     case visitor_turn_timer: {
       const bool by_hero = n == hero_turn_timer;
       send_puck(puck_speed(by_hero));
-      timer[by_hero ? hero_stop_timer : visitor_stop_timer] = flight_timer;
+      timer[by_hero ? hero_stop_timer : visitor_stop_timer] = fall_steps;
       break;
     }
     case hero_stop_timer:

@@ -4,7 +4,6 @@
 #include "core/var_names.h"
 #include "districts/park/splash_drops.h"
 #include "districts/park/sprint/course.h"
-#include "districts/park/timing.h"
 #include "engine/numbers.h"
 
 namespace coinville {
@@ -57,7 +56,7 @@ void sprint_ball::on_timer(int n) {
     vspeed = 0;
     hspeed = -course_speed;
     if (x > 0) play("bounce_sound");
-    timer[rest_timer] = ball_rest_steps + counted_at_once;
+    timer[rest_timer] = ball_rest_steps;
   }
   if (n == rest_timer) take_off();
 }
