@@ -2,7 +2,7 @@
 #include "arcade/alien_maze/scenes.h"
 
 #include "arcade/alien_maze/control.h"
-#include "arcade/hall/arcade_games.h"
+#include "arcade/shared/arcade_games.h"
 #include "core/game_state.h"
 #include "core/text.h"
 #include "engine/numbers.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "arcade/hall/arcade_games.h"
+#include "arcade/shared/arcade_games.h"
 #include "core/game_state.h"
 #include "core/hero.h"
 #include "core/kinds.h"

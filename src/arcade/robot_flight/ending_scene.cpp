@@ -1,8 +1,8 @@
 // The ending room: the winning robot, the dragon on its heels, the crystal ring, the end logo.
-#include "arcade/hall/arcade_games.h"
 #include "arcade/robot_flight/control.h"
 #include "arcade/robot_flight/depths.h"
 #include "arcade/robot_flight/scenes.h"
+#include "arcade/shared/arcade_games.h"
 
 namespace coinville {
 

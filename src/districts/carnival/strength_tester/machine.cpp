@@ -1,6 +1,4 @@
 // The machine itself: the pad that takes the blows, the puck, the bell and the five lamps.
-#include <string>
-
 #include "core/game_state.h"
 #include "districts/carnival/strength_tester/strength_tester.h"
 #include "engine/numbers.h"
@@ -122,19 +120,5 @@ void highstrikerbell_object::on_timer(int n) {
 }
 
 void highstrikerbell_object::bind(engine::VarVisitor& v) { v("bellhit", bellhit); }
-
-void score_lamp::on_create() {
-  set_sprite("hammerpoint_sprite");
-  image_speed = 0;
-}
-
-void light_lamp(const engine::Instance& by, double k, std::string_view look) {
-  const std::string kind = "hammerpoint" + std::to_string(engine::whole(k)) + "_object";
-  for (engine::Instance* lamp : by.world().all(engine::kind_id<score_lamp>())) {
-    if (lamp->kind_name() != kind) continue;
-    lamp->set_sprite(look);
-    lamp->frame = 0;
-  }
-}
 
 }  // namespace coinville

@@ -1,8 +1,8 @@
 // What scrolls along the course: gaps, blocks, the bouncing balls, the finish line, and the
 // strips of hedges and trees behind.
+#include "core/splash_drops.h"
 #include "core/still_picture.h"
 #include "core/var_names.h"
-#include "districts/park/splash_drops.h"
 #include "districts/park/sprint/course.h"
 #include "engine/numbers.h"
 
