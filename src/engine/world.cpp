@@ -10,8 +10,6 @@
 
 namespace engine {
 
-namespace {
-
 std::string default_save_dir() {
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
     return std::string(xdg) + "/coinville";
@@ -19,8 +17,6 @@ std::string default_save_dir() {
     return std::string(home) + "/.local/share/coinville";
   return "coinville";
 }
-
-}  // namespace
 
 World::World(GameDef& def, uint64_t seed)
     : def_(def), mixer_(def.sounds), random_(seed), save_dir_(default_save_dir()) {
