@@ -6,6 +6,16 @@ set(ENV{SDL_VIDEODRIVER} "no-such-driver")
 set(ENV{XDG_DATA_HOME} "/tmp/coinville-data")
 set(ENV{XDG_CONFIG_HOME} "/tmp/coinville-config")
 
+# Fails unless `text`, what the run printed on `stream`, holds each of the further arguments.
+function(expect_printed stream text)
+  foreach(wanted ${ARGN})
+    string(FIND "${text}" "${wanted}" at)
+    if(at EQUAL -1)
+      message(FATAL_ERROR "coinville ${run_ARGS}: no \"${wanted}\" on its ${stream}:\n${text}")
+    endif()
+  endforeach()
+endfunction()
+
 # Runs the program with `args`; fails unless it exits with `code`, prints each of `out_has`
 # on the standard output and each of `err_has` on the standard error.
 function(expect_run code)
@@ -15,18 +25,8 @@ function(expect_run code)
   if(NOT result STREQUAL "${code}")
     message(FATAL_ERROR "coinville ${run_ARGS}: exit ${result}, expected ${code}\n${out}${err}")
   endif()
-  foreach(text ${run_OUT_HAS})
-    string(FIND "${out}" "${text}" at)
-    if(at EQUAL -1)
-      message(FATAL_ERROR "coinville ${run_ARGS}: no \"${text}\" in its output:\n${out}")
-    endif()
-  endforeach()
-  foreach(text ${run_ERR_HAS})
-    string(FIND "${err}" "${text}" at)
-    if(at EQUAL -1)
-      message(FATAL_ERROR "coinville ${run_ARGS}: no \"${text}\" in its errors:\n${err}")
-    endif()
-  endforeach()
+  expect_printed("standard output" "${out}" ${run_OUT_HAS})
+  expect_printed("standard error" "${err}" ${run_ERR_HAS})
 endfunction()
 
 expect_run(0 ARGS --help
