@@ -99,6 +99,10 @@ class Instance {
   virtual void on_key_pressed(Key) {}
   virtual void on_key_released(Key) {}
   virtual void on_no_key() {}                         // a step in which no key is held
+  // A kind that reads the game controller as an input of its own gets its stick and button
+  // here, every step they are held, and no longer sees them as Left, Right and fire.
+  virtual bool reads_controller() const { return false; }
+  virtual void on_controller(Pad) {}
   virtual void on_touch(Instance& /*other*/) {}       // for the kinds registered with touch<>()
   virtual void on_animation_end() {}
   virtual void on_screen_pressed() {}                 // a touch or click began over the instance

@@ -10,8 +10,6 @@
 
 namespace engine {
 
-namespace {
-
 std::string default_save_dir() {
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
     return std::string(xdg) + "/coinville";
@@ -19,8 +17,6 @@ std::string default_save_dir() {
     return std::string(home) + "/.local/share/coinville";
   return "coinville";
 }
-
-}  // namespace
 
 World::World(GameDef& def, uint64_t seed)
     : def_(def), mixer_(def.sounds), random_(seed), save_dir_(default_save_dir()) {
@@ -213,13 +209,25 @@ void World::run_input(const std::vector<Instance*>& list) {
     for (Instance* i : list)
       if (i->alive()) handler(*i);
   };
-  for (int k = 0; k < key_count; ++k)
-    if (input_.held(Key(k))) deliver([k](Instance& i) { i.on_key_held(Key(k)); });
-  for (int k = 0; k < key_count; ++k)
-    if (input_.pressed(Key(k))) deliver([k](Instance& i) { i.on_key_pressed(Key(k)); });
-  for (int k = 0; k < key_count; ++k)
-    if (input_.released(Key(k))) deliver([k](Instance& i) { i.on_key_released(Key(k)); });
-  if (!input_.any_held()) deliver([](Instance& i) { i.on_no_key(); });
+  // An instance that reads the controller sees the keys without it.
+  const KeyStates &with_pad = input_.keys(), &without_pad = input_.keys_without_pad();
+  auto keys_of = [&](const Instance& i) -> const KeyStates& {
+    return i.reads_controller() ? without_pad : with_pad;
+  };
+  auto deliver_key = [&](std::array<bool, key_count> KeyStates::*seen, auto&& handler) {
+    for (int k = 0; k < key_count; ++k)
+      if ((with_pad.*seen)[size_t(k)] || (without_pad.*seen)[size_t(k)])
+        deliver([&](Instance& i) {
+          if ((keys_of(i).*seen)[size_t(k)]) handler(i, Key(k));
+        });
+  };
+  deliver_key(&KeyStates::held, [](Instance& i, Key k) { i.on_key_held(k); });
+  deliver_key(&KeyStates::pressed, [](Instance& i, Key k) { i.on_key_pressed(k); });
+  deliver_key(&KeyStates::released, [](Instance& i, Key k) { i.on_key_released(k); });
+  if (!with_pad.any_held() || !without_pad.any_held())
+    deliver([&](Instance& i) {
+      if (!keys_of(i).any_held()) i.on_no_key();
+    });
   for (const TouchPoint& p : input_.touch_presses())
     deliver([&](Instance& i) {
       if (contains_point(i, p.x + view_x, p.y + view_y)) i.on_screen_pressed();
@@ -228,6 +236,11 @@ void World::run_input(const std::vector<Instance*>& list) {
     deliver([&](Instance& i) {
       if (contains_point(i, p.x + view_x, p.y + view_y)) i.on_screen_released();
     });
+  for (int p = 0; p < pad_count; ++p)
+    if (input_.pad_held(Pad(p)))
+      deliver([p](Instance& i) {
+        if (i.reads_controller()) i.on_controller(Pad(p));
+      });
 }
 
 namespace {

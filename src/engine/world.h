@@ -21,6 +21,10 @@
 
 namespace engine {
 
+// Where the save slots live unless a world is told otherwise: $XDG_DATA_HOME/coinville, or
+// ~/.local/share/coinville.
+std::string default_save_dir();
+
 class World;
 
 // Everything a game defines once at start-up: kinds, rooms in their order, sprites,
