@@ -27,7 +27,7 @@ World::~World() = default;
 
 // ---------------------------------------------------------------- starting
 
-void World::clear_everything() {
+void World::clear_game() {
   for (auto& i : live_) {
     i->dead_ = true;
     graveyard_.push_back(std::move(i));
@@ -41,12 +41,17 @@ void World::clear_everything() {
     }
   stored_.clear();
   globals_.clear();
-  // Nothing of the last game's keys carries into a new one: its mappings and the presses
-  // it fed. The keys the player holds stay held.
-  input_.clear_maps();
+  // The presses the last game fed go with it; the keys the player holds stay held.
   input_.reset_state();
   pending_.reset();
   view_x = view_y = 0;
+}
+
+void World::clear_everything() {
+  clear_game();
+  // A new game maps its keys afresh and starts with nothing said over it.
+  input_.clear_maps();
+  notice_.reset();
 }
 
 void World::start() {
@@ -173,6 +178,7 @@ void World::step() {
   run_touches(phase_list(), sent_back);
   run_animation(phase_list());
   run_draw(phase_list());
+  if (notice_ && --notice_->steps <= 0) notice_.reset();
   apply_room_change();
   graveyard_.clear();
   ++steps_;
@@ -418,7 +424,20 @@ void World::run_draw(const std::vector<Instance*>& list) {
   for (Instance* i : order)
     if (i->alive()) i->on_draw_screen(canvas_);
   canvas_.reset_clip();
+  draw_notice();
   canvas_.set_screen_layer(false);
+}
+
+void World::show_notice(Notice notice) {
+  if (notice.steps > 0) notice_ = std::move(notice);
+  else notice_.reset();
+}
+
+// Over everything the room drew, where no view moves it.
+void World::draw_notice() {
+  if (!notice_) return;
+  const Font& font = def_.fonts.get(def_.fonts.find(notice_->font));
+  canvas_.text(font, notice_->x, notice_->y, notice_->text, notice_->color, Align::center);
 }
 
 // ---------------------------------------------------------------- collisions
