@@ -1,6 +1,7 @@
 #include <set>
 
 #include "../core/town_fixture.h"
+#include "core/clouds.h"
 #include "core/room_facts.h"
 #include "game/room_order.h"
 
@@ -114,6 +115,25 @@ TEST_F(TownRooms, EveryBackgroundPaints) {
     const engine::Image& img = world.def().rooms.background(world.def().rooms.find(name));
     ASSERT_EQ(img.width(), 800) << name;
     EXPECT_EQ(img.at(400, 300).a, 255) << name;  // the pavement or the floor is solid
+  }
+}
+
+// The street rooms whose scenery reaches up among the clouds lay it again in front of them;
+// in every other street room the cut finds nothing but the district's own sky, and rooms
+// under a roof have no such layer.
+TEST_F(TownRooms, ScenerySkyHighStandsBeforeTheCloudsAndNowhereElse) {
+  const std::set<std::string> tall = {"home04", "park08", "carnival08", "carnival06", "zoo05",
+                                      "city01", "city02", "city03", "city04", "city05",
+                                      "city06", "city07", "city09", "city10", "city11"};
+  const std::set<std::string> roofed = {"arcade1", "arcade", "house", "diner", "dojo"};
+  for (const char* name : coinville::town_room_order()) {
+    const int index = world.def().rooms.find(name);
+    const engine::RoomDef& room = world.def().rooms.at(index);
+    ASSERT_EQ(!room.front_layer, roofed.contains(name)) << name;
+    if (!room.front_layer) continue;
+    EXPECT_LT(room.front_layer_depth, coinville::cloud_depth) << name;
+    const engine::Image& front = world.def().rooms.front_layer(index);
+    EXPECT_EQ(front.width() > 0, tall.contains(name)) << name;
   }
 }
 
