@@ -137,5 +137,30 @@ TEST_F(TownRooms, ScenerySkyHighStandsBeforeTheCloudsAndNowhereElse) {
   }
 }
 
+// A cloud over the edge of AMY's apple tree: the leaves (and the apples) cover it, and it
+// covers the sky.
+TEST_F(TownRooms, ACloudDriftsBehindTheAppleTreeAndBeforeTheSky) {
+  start("home04");
+  world.canvas().set_rasterize(true);
+  steps();
+  const engine::Image cloudless = world.canvas().image();
+  create("cloud2_object", 150, 50);
+  steps();
+  const engine::Image& front = world.def().rooms.front_layer(world.def().rooms.find("home04"));
+  const engine::Image& shown = world.canvas().image();
+  int leaves = 0, clouded_sky = 0;
+  for (int y = 26; y < 74; ++y)
+    for (int x = 84; x < 216; ++x) {
+      if (front.at(x, y).a == 255) {
+        ++leaves;
+        EXPECT_EQ(shown.at(x, y), cloudless.at(x, y)) << x << "," << y;
+      } else {
+        clouded_sky += shown.at(x, y) != cloudless.at(x, y);
+      }
+    }
+  EXPECT_GT(leaves, 200);
+  EXPECT_GT(clouded_sky, 1000);
+}
+
 }  // namespace
 }  // namespace town_test
