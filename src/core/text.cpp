@@ -7,11 +7,12 @@ namespace coinville {
 
 namespace {
 
-// The font of that name, or, while it is not defined, an invisible one of that name.
+// The font of that name, or, where it is unknown (reported by resolve), an invisible one
+// of that name.
 template <class Draw>
 void with_font(const engine::Instance& self, std::string_view font, Draw draw) {
   engine::FontBank& fonts = self.world().def().fonts;
-  const engine::FontId id = fonts.find(font);
+  const engine::FontId id = fonts.resolve(font);
   if (id != engine::no_font) return draw(fonts.get(id));
   engine::Font invisible;
   invisible.name = std::string(font);

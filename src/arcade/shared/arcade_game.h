@@ -10,7 +10,6 @@
 // - a won game ends in the halls' all_games_won_check (arcade/hall/arcade_games.h), which
 //   leads to the arcade owner's speech or back to the hall;
 // - back_to_hall: the way back to the first hall after a game over;
-// - define_sound_once: a game's sound under a name the town may use too.
 #include <string_view>
 
 #include "engine/world.h"
@@ -38,7 +37,6 @@ class arcade_banner : public engine::Instance {
 
 void clear_town_actors(const engine::Instance& title);
 // A sound the town may already have under this name keeps the town's.
-void define_sound_once(engine::GameDef& def, const char* name, engine::SoundMaker maker);
 void back_to_hall(const engine::Instance& by);
 
 }  // namespace coinville
