@@ -35,8 +35,8 @@ void ready_banner::blink(engine::Instance& owner, double getready, double& getre
 void ready_banner::draw(engine::Canvas& c, const engine::Instance& owner, double getready,
                         double getreadycolor) {
   if (getready != 0 || getreadycolor == 0) return;
-  draw_text(c, owner, banner_x, banner_y, "GET  READY", banner_colour(getreadycolor),
-                 Align::center);
+  draw_outlined_text(c, owner, banner_x, banner_y, "GET  READY", banner_colour(getreadycolor),
+                     Align::center);
 }
 
 void result_banner::start(engine::Instance& owner, double outcome) const {
@@ -54,7 +54,8 @@ void result_banner::blink(engine::Instance& owner, double& endgamecolor) const {
 void result_banner::draw(engine::Canvas& c, const engine::Instance& owner, double outcome,
                          double endgamecolor) {
   const char* text = outcome == 1 ? "CHALLENGE  COMPLETED" : outcome == 2 ? "CHALLENGE  FAILED" : nullptr;
-  if (text) draw_text(c, owner, banner_x, banner_y, text, banner_colour(endgamecolor), Align::center);
+  if (text)
+    draw_outlined_text(c, owner, banner_x, banner_y, text, banner_colour(endgamecolor), Align::center);
 }
 
 // ---------------------------------------------------------------- intro

@@ -7,6 +7,11 @@
 
 namespace coinville {
 
+inline constexpr double cloud_depth = 1000;  // behind every actor
+// Tall scenery stands between the clouds and the far things of the sky (depth 900).
+inline constexpr double scenery_before_clouds_depth = 950;
+inline constexpr int cloud_band_bottom = 80;  // no cloud reaches below this row
+
 // Every cloud kind of the set; a query on it covers all four.
 class cloud_base : public engine::Instance {
   COINVILLE_KIND(cloud_base)
@@ -18,7 +23,7 @@ class cloud_base : public engine::Instance {
  protected:
   cloud_base(std::string_view sprite, double drift) : sprite_(sprite), drift_(drift) {
     persistent = true;
-    depth = 1000;  // behind every actor
+    depth = cloud_depth;
   }
 
  private:

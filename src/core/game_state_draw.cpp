@@ -30,9 +30,9 @@ const char* code_line_lead(const control_object& s, const hero_object& hero,
 }  // namespace
 
 void control_object::on_draw_screen(engine::Canvas& c) {
-  if (interact == 1) draw_text(c, *this, prompt_x, prompt_y, "PRESS  E  TO  TALK");
-  if (interactitem == 1) draw_text(c, *this, prompt_x, prompt_y, "PRESS  E  TO  INTERACT");
-  if (interactarcade == 1) draw_text(c, *this, prompt_x, prompt_y, "PRESS  E  TO  INTERACT");
+  if (interact == 1) draw_outlined_text(c, *this, prompt_x, prompt_y, "PRESS  E  TO  TALK");
+  if (interactitem == 1) draw_outlined_text(c, *this, prompt_x, prompt_y, "PRESS  E  TO  INTERACT");
+  if (interactarcade == 1) draw_outlined_text(c, *this, prompt_x, prompt_y, "PRESS  E  TO  INTERACT");
 
   const hero_object* hero = exactly_one<hero_object>() ? first<hero_object>() : nullptr;
   if (hero && count_named(*this, "city06control_object") == 1) {

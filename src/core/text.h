@@ -17,6 +17,12 @@ void draw_text_in(engine::Canvas& c, const engine::Instance& self, std::string_v
                   double y, std::string_view text, engine::Color color = engine::white,
                   engine::Align align = engine::Align::left);
 
+// A banner or prompt that stands over scenery: `game_font` with a dark ring round every
+// letter, so that it reads on a wall, a sky or a tree of any colour.
+void draw_outlined_text(engine::Canvas& c, const engine::Instance& self, double x, double y,
+                        std::string_view text, engine::Color color = engine::white,
+                        engine::Align align = engine::Align::left);
+
 // A whole number as the game writes it ("12", "-3").
 std::string number_text(double value);
 

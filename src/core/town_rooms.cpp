@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/scenery_before_clouds.h"
+
 namespace coinville {
 
 namespace {
@@ -43,8 +45,10 @@ void add_room_facts(std::span<const RoomFacts> table) {
 
 std::vector<engine::RoomDef> street_rooms(std::span<const RoomFacts> table, Scenery scenery) {
   std::vector<engine::RoomDef> rooms;
-  for (const RoomFacts& f : table)
+  for (const RoomFacts& f : table) {
     rooms.push_back(town_room(f, street_backdrop(scenery, variant_of(f.room), entrances(f))));
+    scenery_before_clouds(rooms.back(), scenery);
+  }
   return rooms;
 }
 

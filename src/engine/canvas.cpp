@@ -104,25 +104,44 @@ void Canvas::circle(double cx, double cy, double r, Color c, bool outline, doubl
   raster().disc(sx, sy, r, outline ? r - 1 : 0, pen(c, alpha));
 }
 
-// Each character's glyph sits at its cell's top left; a blank or a character without a
-// glyph takes its cell and draws nothing.
 void Canvas::text(const Font& font, double x, double y, std::string_view s, Color c, Align h, VAlign v,
                   double alpha) {
-  if (recording_) record({DrawRecord::Type::text, font.name, 0, std::string(s), x, y, c.to_bgr(), h});
+  put_text(font, x, y, s, c, h, v, alpha, false);
+}
+
+void Canvas::outlined_text(const Font& font, double x, double y, std::string_view s, Color c,
+                           Align h, VAlign v, double alpha) {
+  put_text(font, x, y, s, c, h, v, alpha, true);
+}
+
+// Each character's glyph sits at its cell's top left; a blank or a character without a
+// glyph takes its cell and draws nothing. Under an outlined text every ring is laid before
+// any glyph, so that no ring covers a neighbouring letter.
+void Canvas::put_text(const Font& font, double x, double y, std::string_view s, Color c, Align h,
+                      VAlign v, double alpha, bool outlined) {
+  if (recording_) {
+    DrawRecord r{DrawRecord::Type::text, font.name, 0, std::string(s), x, y, c.to_bgr(), h};
+    r.outlined = outlined;
+    record(std::move(r));
+  }
   int a = opacity(c, alpha);
   double sx = screen_x(x), sy = screen_y(y);
   if (!rasterize_ || a == 0 || !within_reach(sx) || !within_reach(sy)) return;
   Raster r = raster();
   long long top = whole(sy - font.text_height(s) * share_before(v));
-  for_each_line(s, [&](std::string_view line, int index) {
-    long long left = whole(sx - double(line.size()) * font.advance * share_before(h));
-    long long line_top = top + (long long)index * font.line_height;
-    for (size_t i = 0; i < line.size(); ++i) {
-      auto code = static_cast<unsigned char>(line[i]);
-      if (code >= font.glyphs.size()) continue;
-      r.blit(font.glyphs[code], left + (long long)i * font.advance, line_top, c, a);
-    }
-  });
+  auto lay = [&](const std::array<Image, 128>& pictures, int shift, Color tint) {
+    for_each_line(s, [&](std::string_view line, int index) {
+      long long left = whole(sx - double(line.size()) * font.advance * share_before(h)) - shift;
+      long long line_top = top + (long long)index * font.line_height - shift;
+      for (size_t i = 0; i < line.size(); ++i) {
+        auto code = static_cast<unsigned char>(line[i]);
+        if (code >= pictures.size()) continue;
+        r.blit(pictures[code], left + (long long)i * font.advance, line_top, tint, a);
+      }
+    });
+  };
+  if (outlined) lay(font.outlines, 1, white);
+  lay(font.glyphs, 0, c);
 }
 
 }  // namespace engine

@@ -25,6 +25,7 @@ struct DrawRecord {
   int color = 16777215;  // blue-green-red
   Align align = Align::left;
   bool screen_layer = false;  // drawn on the layer over the room (not moved by the view)
+  bool outlined = false;      // a text drawn with its font's dark ring round every glyph
 };
 
 // The software canvas the game draws on (800 by 400 for the town). Positions are room
@@ -61,8 +62,13 @@ class Canvas {
   // Text at (x, y) aligned as asked; '\n' starts a new line. Runs of blanks are kept.
   void text(const Font& font, double x, double y, std::string_view s, Color c = white,
             Align h = Align::left, VAlign v = VAlign::top, double alpha = 1);
+  // The same with the font's dark ring under every glyph, recorded once as one text.
+  void outlined_text(const Font& font, double x, double y, std::string_view s, Color c = white,
+                     Align h = Align::left, VAlign v = VAlign::top, double alpha = 1);
 
  private:
+  void put_text(const Font& font, double x, double y, std::string_view s, Color c, Align h,
+                VAlign v, double alpha, bool outlined);
   void record(DrawRecord r);
   // Where a room position lands on the canvas: the view is subtracted unless on the screen layer.
   double screen_x(double x) const { return screen_layer_ ? x : x - view_x_; }

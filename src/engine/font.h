@@ -15,12 +15,17 @@ using FontId = int;
 inline constexpr FontId no_font = -1;
 
 // A bitmap font: one picture per character on a fixed advance. Glyphs are painted white
-// (with dark shadow pixels where the font has them) and tinted by the text colour.
+// (with dark shadow pixels where the font has them) and tinted by the text colour. A font
+// may also give each glyph a dark ring, drawn untinted under an outlined text so that it
+// reads on a backdrop of any colour.
 struct Font {
   std::string name;
   int advance = 9;       // pixels from one character to the next; a blank too
   int line_height = 10;  // pixels from one line to the next
   std::array<Image, 128> glyphs;  // by ASCII code; an empty image draws nothing
+  // By ASCII code, each one pixel wider on every side than its glyph and laid one pixel up
+  // and left of it; an empty image draws no ring.
+  std::array<Image, 128> outlines;
 
   int text_width(std::string_view text) const;  // widest line
   int text_height(std::string_view text) const;

@@ -25,16 +25,21 @@ void RoomList::drop_unseen_background() {
   if (painted >= painted_backgrounds) backgrounds_[size_t(oldest)].reset();
 }
 
-const Image& RoomList::background(int index) {
+const RoomList::Backdrop& RoomList::backdrop(int index) {
   auto& cached = backgrounds_[size_t(index)];
   last_shown_[size_t(index)] = ++shows_;
   if (!cached) {
     drop_unseen_background();
     const RoomDef& room = at(index);
-    cached = std::make_unique<Image>(room.width, room.height, room.clear);
-    if (room.background) room.background(*cached);
+    cached = std::make_unique<Backdrop>(Backdrop{Image(room.width, room.height, room.clear), {}});
+    if (room.background) room.background(cached->background);
+    if (room.front_layer) cached->front_layer = room.front_layer(cached->background);
   }
   return *cached;
 }
+
+const Image& RoomList::background(int index) { return backdrop(index).background; }
+
+const Image& RoomList::front_layer(int index) { return backdrop(index).front_layer; }
 
 }  // namespace engine

@@ -22,6 +22,8 @@ struct Placed {
 };
 
 using BackgroundPainter = std::function<void(Image&)>;
+// Makes a room's front layer out of its painted background (an empty image for none).
+using FrontLayerCutter = std::function<Image(const Image& background)>;
 
 // A room is data: name, size, kept or not, background, placed instances.
 struct RoomDef {
@@ -30,6 +32,12 @@ struct RoomDef {
   bool kept = false;  // keeps its instances and their variables while the hero is away
   Color clear = black;
   BackgroundPainter background;  // painted once, cached
+  // A picture laid at (0, 0) among the instances at front_layer_depth, as if it were made
+  // before every one of them: part of the backdrop that stands before things drawn deeper
+  // (the tops of tall scenery before the clouds). Cut once from the painted background and
+  // cached with it.
+  FrontLayerCutter front_layer;
+  double front_layer_depth = 0;
   std::vector<Placed> placed;
   bool view = false;  // rooms larger than the screen show an 800 by 400 view of it
 
@@ -51,13 +59,19 @@ class RoomList {
   // Painted on first use and cached; only the most recently shown few stay painted, so
   // that a long game through many rooms keeps its memory small.
   const Image& background(int index);
+  const Image& front_layer(int index);  // empty when the room has none
   static constexpr int painted_backgrounds = 12;
 
  private:
   void drop_unseen_background();
 
   std::vector<std::unique_ptr<RoomDef>> rooms_;
-  std::vector<std::unique_ptr<Image>> backgrounds_;
+  struct Backdrop {
+    Image background, front_layer;
+  };
+  const Backdrop& backdrop(int index);
+
+  std::vector<std::unique_ptr<Backdrop>> backgrounds_;
   std::vector<uint64_t> last_shown_;  // per room, for dropping the longest unseen
   uint64_t shows_ = 0;
   std::unordered_map<std::string, int> by_name_;

@@ -417,8 +417,16 @@ void World::run_draw(const std::vector<Instance*>& list) {
   canvas_.reset_clip();
   canvas_.clear(room().clear);
   if (room().background) canvas_.image(def_.rooms.background(room_), 0, 0);
-  for (Instance* i : order)
+  const Image* front = room().front_layer ? &def_.rooms.front_layer(room_) : nullptr;
+  if (front && front->width() == 0) front = nullptr;
+  for (Instance* i : order) {
+    if (front && i->depth <= room().front_layer_depth) {
+      canvas_.image(*front, 0, 0);
+      front = nullptr;
+    }
     if (i->alive()) i->on_draw(canvas_);
+  }
+  if (front) canvas_.image(*front, 0, 0);
   canvas_.reset_clip();
   canvas_.set_screen_layer(true);
   for (Instance* i : order)

@@ -111,6 +111,28 @@ TEST(Fonts, GameFontHasEveryCharacterTheTextsUse) {
   EXPECT_EQ(font.text_width("PRESS  E  TO  TALK"), 18 * 9);
 }
 
+TEST(Fonts, EveryGameFontLetterHasAClosedRingOutsideIt) {
+  const engine::Font font = paint_game_font();
+  for (char c : std::string("AGMW!?0%")) {
+    const engine::Image& glyph = font.glyphs[size_t(c)];
+    const engine::Image& ring = font.outlines[size_t(c)];
+    ASSERT_EQ(ring.width(), glyph.width() + 2) << c;
+    ASSERT_EQ(ring.height(), glyph.height() + 2) << c;
+    auto lit = [&](int x, int y) {  // in the ring's frame
+      return x >= 1 && y >= 1 && x <= glyph.width() && y <= glyph.height() &&
+             glyph.at(x - 1, y - 1) == engine::white;
+    };
+    for (int y = 0; y < ring.height(); ++y)
+      for (int x = 0; x < ring.width(); ++x) {
+        bool beside = false;
+        for (int dy = -1; dy <= 1; ++dy)
+          for (int dx = -1; dx <= 1; ++dx) beside = beside || lit(x + dx, y + dy);
+        const bool ringed = ring.at(x, y) == palette::ink;
+        EXPECT_EQ(ringed, beside && !lit(x, y)) << c << " at " << x << "," << y;
+      }
+  }
+}
+
 TEST(Fonts, SmallFontWritesTheVersion) {
   const engine::Font font = paint_font5();
   for (char c : std::string("Vers.16"))

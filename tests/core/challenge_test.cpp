@@ -132,6 +132,7 @@ int banner_colour(const FrameWorld& f, const char* text) {
   EXPECT_EQ(r->x, 400);
   EXPECT_EQ(r->y, 180);
   EXPECT_EQ(r->align, engine::Align::center);
+  EXPECT_TRUE(r->outlined);  // it reads on any backdrop
   return r->color == 255 ? 1 : r->color == 65535 ? 2 : -1;
 }
 

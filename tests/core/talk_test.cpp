@@ -101,7 +101,11 @@ TEST(TalkZone, PromptExactlyWithinTwentyPixelsOfTheZone) {
     f.make<hero_object>(300 + c.offset, 256);
     f.step();
     EXPECT_EQ(f.state().interact, c.interact) << "hero at zone " << c.offset;
-    EXPECT_EQ(f.text("PRESS  E  TO  TALK") != nullptr, c.interact == 1) << "hero at zone " << c.offset;
+    const engine::DrawRecord* prompt = f.text("PRESS  E  TO  TALK");
+    EXPECT_EQ(prompt != nullptr, c.interact == 1) << "hero at zone " << c.offset;
+    if (prompt) {
+      EXPECT_TRUE(prompt->outlined);
+    }
   }
 }
 

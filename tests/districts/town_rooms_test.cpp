@@ -1,6 +1,7 @@
 #include <set>
 
 #include "../core/town_fixture.h"
+#include "core/clouds.h"
 #include "core/room_facts.h"
 #include "game/room_order.h"
 
@@ -115,6 +116,50 @@ TEST_F(TownRooms, EveryBackgroundPaints) {
     ASSERT_EQ(img.width(), 800) << name;
     EXPECT_EQ(img.at(400, 300).a, 255) << name;  // the pavement or the floor is solid
   }
+}
+
+// The street rooms whose scenery reaches up among the clouds lay it again in front of them;
+// in every other street room the cut finds nothing but the district's own sky, and rooms
+// under a roof have no such layer.
+TEST_F(TownRooms, ScenerySkyHighStandsBeforeTheCloudsAndNowhereElse) {
+  const std::set<std::string> tall = {"home04", "park08", "carnival08", "carnival06", "zoo05",
+                                      "city01", "city02", "city03", "city04", "city05",
+                                      "city06", "city07", "city09", "city10", "city11"};
+  const std::set<std::string> roofed = {"arcade1", "arcade", "house", "diner", "dojo"};
+  for (const char* name : coinville::town_room_order()) {
+    const int index = world.def().rooms.find(name);
+    const engine::RoomDef& room = world.def().rooms.at(index);
+    ASSERT_EQ(!room.front_layer, roofed.contains(name)) << name;
+    if (!room.front_layer) continue;
+    EXPECT_LT(room.front_layer_depth, coinville::cloud_depth) << name;
+    const engine::Image& front = world.def().rooms.front_layer(index);
+    EXPECT_EQ(front.width() > 0, tall.contains(name)) << name;
+  }
+}
+
+// A cloud over the edge of AMY's apple tree: the leaves (and the apples) cover it, and it
+// covers the sky.
+TEST_F(TownRooms, ACloudDriftsBehindTheAppleTreeAndBeforeTheSky) {
+  start("home04");
+  world.canvas().set_rasterize(true);
+  steps();
+  const engine::Image cloudless = world.canvas().image();
+  create("cloud2_object", 150, 50);
+  steps();
+  const engine::Image& front = world.def().rooms.front_layer(world.def().rooms.find("home04"));
+  const engine::Image& shown = world.canvas().image();
+  int leaves = 0, clouded_sky = 0;
+  for (int y = 26; y < 74; ++y)
+    for (int x = 84; x < 216; ++x) {
+      if (front.at(x, y).a == 255) {
+        ++leaves;
+        EXPECT_EQ(shown.at(x, y), cloudless.at(x, y)) << x << "," << y;
+      } else {
+        clouded_sky += shown.at(x, y) != cloudless.at(x, y);
+      }
+    }
+  EXPECT_GT(leaves, 200);
+  EXPECT_GT(clouded_sky, 1000);
 }
 
 }  // namespace

@@ -66,5 +66,36 @@ TEST(CanvasText, ColourTintsWhiteAndLeavesShadowsDark) {
   EXPECT_EQ(canvas.image().at(5, 0), (Color{128, 0, 0, 255}));
 }
 
+TEST(CanvasText, OutlinedTextLaysEveryRingUnderTheGlyphsAndRecordsOnce) {
+  // Glyphs that touch (advance 2), each with a ring all round it.
+  Font font = test_font();
+  font.advance = 2;
+  font.outlines['A'] = Image(4, 4, ink);
+  Canvas canvas(12, 6);
+  canvas.outlined_text(font, 3, 1, "AA", red);
+
+  for (int x = 3; x <= 6; ++x)
+    for (int y = 1; y <= 2; ++y) EXPECT_EQ(canvas.image().at(x, y), red) << x << "," << y;
+  for (int x = 2; x <= 7; ++x) {
+    EXPECT_EQ(canvas.image().at(x, 0), ink) << x;
+    EXPECT_EQ(canvas.image().at(x, 3), ink) << x;
+  }
+  EXPECT_EQ(canvas.image().at(2, 1), ink);
+  EXPECT_EQ(canvas.image().at(7, 2), ink);
+  EXPECT_EQ(painted(canvas.image()).count, 6 * 4);
+
+  ASSERT_EQ(canvas.records().size(), 1u);
+  EXPECT_TRUE(canvas.records()[0].outlined);
+  EXPECT_EQ(canvas.records()[0].text, "AA");
+  EXPECT_EQ(canvas.records()[0].x, 3);
+
+  // A plain text of the same font shows no ring, and a font without rings draws none.
+  Canvas plain(12, 6);
+  plain.text(font, 3, 1, "AA", red);
+  plain.outlined_text(test_font(), 3, 4, "A", red);
+  EXPECT_EQ(painted(plain.image()).count, 8 + 4);
+  EXPECT_FALSE(plain.records()[0].outlined);
+}
+
 }  // namespace
 }  // namespace engine

@@ -129,5 +129,40 @@ TEST(WorldNotice, ShowsForItsStepsOverTheRoomAndOutsideTheSavedGame) {
   EXPECT_EQ(notices()[0].text, "said again");
 }
 
+TEST(WorldDraw, FrontLayerLiesAmongTheInstancesAtItsDepth) {
+  TestGame game;
+  engine::RoomDef& room = game.def.rooms.at(game.def.rooms.find("empty_room"));
+  int cuts = 0;
+  room.front_layer = [&cuts](const engine::Image&) {
+    ++cuts;
+    return engine::Image(2, 2, engine::red);
+  };
+  room.front_layer_depth = 50;
+  const std::vector<double> depths = {100, 50, 10, 60};  // behind, at its depth, before, behind
+  for (size_t i = 0; i < depths.size(); ++i) game.probe(std::to_string(i), double(i) * 20, 0)->depth = depths[i];
+
+  auto drawn = [&] {
+    std::vector<std::string> order;
+    for (const DrawRecord& r : game.world.canvas().records())
+      order.push_back(r.type == DrawRecord::Type::image ? "layer" : std::to_string(int(r.x) / 20));
+    return order;
+  };
+  game.run();
+  EXPECT_EQ(drawn(), (std::vector<std::string>{"0", "3", "layer", "1", "2"}));
+  game.run(3);
+  EXPECT_EQ(cuts, 1);  // cut once, with the background
+
+  // Nothing in front of it: the layer comes last; an empty layer draws nothing.
+  for (engine::Instance* i : game.world.all(engine::kind_id<probe_object>())) i->depth = 80;
+  game.run();
+  EXPECT_EQ(drawn().back(), "layer");
+  room.front_layer = [](const engine::Image&) { return engine::Image{}; };
+  TestGame other;
+  other.def.rooms.at(other.def.rooms.find("empty_room")).front_layer = room.front_layer;
+  other.probe("p");
+  other.run();
+  for (const DrawRecord& r : other.world.canvas().records()) EXPECT_NE(r.type, DrawRecord::Type::image);
+}
+
 }  // namespace
 }  // namespace engine_test

@@ -26,7 +26,7 @@ void vgalientitle_object::on_draw(engine::Canvas& c) {
   draw_text_in(c, *this, title_font, 400, 153, "ALIEN", engine::yellow, engine::Align::center);
   draw_text_in(c, *this, title_font, 400, 203, "ZAZERE", engine::yellow, engine::Align::center);
   if (blink == 1)
-    draw_text(c, *this, 400, 310, "PRESS  E  TO  START", engine::white, engine::Align::center);
+    draw_outlined_text(c, *this, 400, 310, "PRESS  E  TO  START", engine::white, engine::Align::center);
 }
 
 // A new credit always starts in world 1 with three lives.

@@ -208,6 +208,21 @@ namespace coinville {
 
 namespace {
 
+// The full moon: a round disc lit from the upper left, its lower right edge a shade darker,
+// with a few grey seas on its face.
+void paint_moon(engine::Image& img, int cx, int cy, int r) {
+  auto disc = [&](int x0, int y0, int radius, engine::Color c) {
+    for (int y = -radius; y <= radius; ++y)
+      for (int x = -radius; x <= radius; ++x)
+        if (x * x + y * y <= radius * radius + radius) img.put(x0 + x, y0 + y, c);
+  };
+  disc(cx, cy, r, palette::grey1);
+  disc(cx - 1, cy - 1, r - 1, palette::cloud);
+  disc(cx + r / 3, cy - r / 4, r / 4, palette::grey1);
+  disc(cx - r / 3, cy + r / 3, r / 5, palette::grey1);
+  disc(cx + r / 4, cy + r / 2, r / 6, palette::grey1);
+}
+
 // Four bands of night sky down to `horizon`, stars in the upper ones, and the moon.
 void paint_sky(engine::Image& img, int stars, int horizon) {
   const engine::Color bands[] = {palette::ink, palette::night, palette::night, palette::dusk};
@@ -216,8 +231,7 @@ void paint_sky(engine::Image& img, int stars, int horizon) {
   art::Dice dice(11);
   for (int i = 0; i < stars; ++i)
     img.put(dice.below(img.width()), dice.below(horizon - band), i % 6 == 0 ? palette::sun : palette::cloud);
-  img.fill_rect(620, 24, 22, 22, palette::cloud);  // the moon
-  img.fill_rect(626, 24, 16, 16, palette::grey1);
+  paint_moon(img, 631, 35, 11);
 }
 
 }  // namespace

@@ -157,9 +157,9 @@ void vgracecontrol_object::on_draw(engine::Canvas& c) {
   const double result = read(&control_object::vgracewin);
   const engine::Color colour = textcolor == 1 ? engine::red : engine::yellow;
   if (engine::near(result, 1))
-    draw_text(c, *this, result_x, result_y, "YOU  WON  THE  RACE", colour, engine::Align::center);
+    draw_outlined_text(c, *this, result_x, result_y, "YOU  WON  THE  RACE", colour, engine::Align::center);
   else if (engine::near(result, 2))
-    draw_text(c, *this, result_x, result_y, "GAME  OVER", colour, engine::Align::center);
+    draw_outlined_text(c, *this, result_x, result_y, "GAME  OVER", colour, engine::Align::center);
 }
 
 // ---------------------------------------------------------------- head-up display

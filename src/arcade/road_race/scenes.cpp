@@ -53,7 +53,7 @@ void vgracetitle_object::on_draw(engine::Canvas& c) {
   draw_text_in(c, *this, "vgracetitle2_font", centre_x, subtitle_y, "OF THE ROAD", engine::red,
                engine::Align::center);
   if (blink == 1)
-    draw_text(c, *this, centre_x, prompt_y, "PRESS  E  TO  START", engine::white,
+    draw_outlined_text(c, *this, centre_x, prompt_y, "PRESS  E  TO  START", engine::white,
               engine::Align::center);
 }
 

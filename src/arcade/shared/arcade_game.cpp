@@ -37,8 +37,8 @@ void arcade_banner::on_timer(int n) {
 
 void arcade_banner::on_draw(engine::Canvas& c) {
   if (getreadycolor == 0) return;
-  draw_text(c, *this, banner_x, banner_y, banner_text(), getreadycolor == 1 ? engine::red : engine::yellow,
-            engine::Align::center);
+  draw_outlined_text(c, *this, banner_x, banner_y, banner_text(),
+                     getreadycolor == 1 ? engine::red : engine::yellow, engine::Align::center);
 }
 
 void arcade_banner::bind(engine::VarVisitor& v) { v("getreadycolor", getreadycolor); }

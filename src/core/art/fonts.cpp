@@ -1111,7 +1111,27 @@ constexpr const char* small_glyphs = R"(
 .##
 )";
 
-// Paints the glyphs of a table: white pixels with a dark shadow one pixel right and down.
+// Every pixel next to the glyph's own (sideways or diagonally) that is not one of them, in
+// ink, on a picture one pixel wider on every side.
+engine::Image ring_around(const engine::Image& glyph) {
+  engine::Image ring(glyph.width() + 2, glyph.height() + 2);
+  auto lit = [&](int x, int y) {
+    return x >= 0 && y >= 0 && x < glyph.width() && y < glyph.height() &&
+           glyph.at(x, y) == engine::white;
+  };
+  for (int y = -1; y <= glyph.height(); ++y)
+    for (int x = -1; x <= glyph.width(); ++x) {
+      if (lit(x, y)) continue;
+      bool beside = false;
+      for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) beside = beside || lit(x + dx, y + dy);
+      if (beside) ring.put(x + 1, y + 1, palette::ink);
+    }
+  return ring;
+}
+
+// Paints the glyphs of a table: white pixels with a dark shadow one pixel right and down,
+// and the ring round each that outlined texts lay under it.
 engine::Font paint_font(const char* table, int advance, int line_height, int cell_w, int cell_h) {
   engine::Font font;
   font.advance = advance;
@@ -1137,6 +1157,8 @@ engine::Font paint_font(const char* table, int advance, int line_height, int cel
       }
     ++row;
   }
+  for (size_t code = 0; code < font.glyphs.size(); ++code)
+    if (font.glyphs[code].width() > 0) font.outlines[code] = ring_around(font.glyphs[code]);
   return font;
 }
 

@@ -25,7 +25,7 @@ void busmapcontrol_object::on_create() {
 }
 
 void busmapcontrol_object::on_draw_screen(engine::Canvas& c) {
-  draw_text(c, *this, 10, 2, "SELECT DESTINATION");
+  draw_outlined_text(c, *this, 10, 2, "SELECT DESTINATION");
 }
 
 void busmapselect_object::on_create() {

@@ -49,8 +49,8 @@ void buscontrol_object::on_draw_screen(engine::Canvas& c) {
   if (!bus.standing()) return;
   const hero_object* hero = first<hero_object>();
   if (bus.busmessage == 1 && hero && hero->freeze == 0 && world().overlaps(bus, *hero))
-    draw_text(c, *this, 10, 2, "PRESS  UP  TO  ENTER  BUS");
-  if (bus.busmessage == 2 && !hero) draw_text(c, *this, 10, 2, "PRESS  DOWN  TO  EXIT  BUS");
+    draw_outlined_text(c, *this, 10, 2, "PRESS  UP  TO  ENTER  BUS");
+  if (bus.busmessage == 2 && !hero) draw_outlined_text(c, *this, 10, 2, "PRESS  DOWN  TO  EXIT  BUS");
 }
 
 void place_bus_stop(std::vector<engine::RoomDef>& rooms, std::string_view room) {

@@ -1,6 +1,7 @@
 #include "core/bus/bus.h"
 #include "core/clock/clock.h"
 #include "core/kinds.h"
+#include "core/scenery_before_clouds.h"
 #include "core/town_rooms.h"
 #include "districts/home/apple_catching/apple_catching.h"
 #include "districts/home/art.h"
@@ -87,6 +88,7 @@ std::vector<engine::RoomDef> home_rooms() {
     std::vector<double> doors;
     for (const Door& d : f.doors) doors.push_back(d.x);
     rooms.push_back(town_room(f, home_art::street_backdrop(f.room, doors)));
+    scenery_before_clouds(rooms.back(), Scenery::home);
     if (f.room == "home04") lay_out_home04(rooms.back());
     if (f.room == "home07") lay_out_home07(rooms.back());
     if (f.room == "home11") dress_home11(rooms.back());

@@ -4,6 +4,7 @@
 #include "core/scenery/football.h"
 #include "core/scenery/looping.h"
 #include "core/scenery/squirrel.h"
+#include "core/scenery_before_clouds.h"
 #include "core/talk.h"
 #include "core/town_rooms.h"
 #include "districts/park/animals/animals.h"
@@ -82,7 +83,10 @@ void define_park(engine::GameDef& def) {
 
 std::vector<engine::RoomDef> park_rooms() {
   std::vector<engine::RoomDef> rooms;
-  for (const RoomFacts& f : strip) rooms.push_back(town_room(f, park_art::park_backdrop(f.room)));
+  for (const RoomFacts& f : strip) {
+    rooms.push_back(town_room(f, park_art::park_backdrop(f.room)));
+    scenery_before_clouds(rooms.back(), Scenery::park);
+  }
   place_bus_stop(rooms, "park01");
   // A windy field beyond park09's wall, where the hero cannot go.
   place_windmill(room_named(rooms, "park09"), 170);

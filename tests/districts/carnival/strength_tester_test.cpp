@@ -300,5 +300,25 @@ TEST_F(StrengthTester, TheChefServesAConeAndTakesItBack) {
   EXPECT_EQ(first<chefhat_object>()->sprite_name(), "chefhat_sprite");
 }
 
+// The hero walks in front of the whole stand; within it the chef stands behind his cart and
+// the cone he serves passes in front of it and of his customers.
+TEST_F(StrengthTester, TheHeroPassesInFrontOfTheIceCreamStand) {
+  start("carnival06");
+  hero()->x = first<icecreamcart_object>()->x;
+  ASSERT_TRUE(run_until([&] { return count<icecream_object>() == 1; }, 800));
+  steps();
+  std::vector<std::string> order;
+  for (const engine::DrawRecord& r : world.canvas().records())
+    if (r.type == engine::DrawRecord::Type::sprite) order.push_back(r.name);
+  auto at = [&](std::string_view prefix) {
+    return std::ranges::find_if(order, [&](const std::string& n) { return n.starts_with(prefix); }) -
+           order.begin();
+  };
+  EXPECT_LT(at("chef"), at("icecreamcart_sprite"));
+  EXPECT_LT(at("icecreamcart_sprite"), at("mancarnival_sprite"));
+  EXPECT_LT(at("womancarnival_sprite"), at("icecream_sprite"));
+  EXPECT_LT(at("icecream_sprite"), at(hero()->sprite_name()));
+}
+
 }  // namespace
 }  // namespace town_test

@@ -216,6 +216,16 @@ TEST_F(AnimalCount, ARightNumberWinsOneCoinAndTheAnimalsRoamFromThen) {
   EXPECT_EQ(man().talk, 19);
   EXPECT_EQ(count<coin_object>(), 1);
   EXPECT_EQ(count<block2_object>(), 1);
+  // The coin falls in front of the bench man, never behind his legs.
+  const std::string sleeper = first<manspot_object>()->sprite_name();
+  for (int i = 0; i < 60; ++i) {
+    steps();
+    std::vector<std::string> order;
+    for (const engine::DrawRecord& r : world.canvas().records()) order.push_back(r.name);
+    const auto coin = std::ranges::find(order, "coin_sprite");
+    ASSERT_NE(coin, order.end()) << i;
+    ASSERT_LT(std::ranges::find(order, sleeper), coin) << i;
+  }
   // Every later talk is one drowsy line, and no second coin falls.
   for (int i = 0; i < 2; ++i) {
     start_talk();

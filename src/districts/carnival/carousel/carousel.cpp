@@ -176,7 +176,7 @@ carouselcontrol_object::carouselcontrol_object() { depth = text_depth; }
 
 void carouselcontrol_object::on_draw(engine::Canvas& c) {
   const carouselfloor_object* floor = floor_of(*this);
-  if (floor && floor->touching<hero_object>()) draw_text(c, *this, 10, 2, "PRESS  E  TO  INTERACT");
+  if (floor && floor->touching<hero_object>()) draw_outlined_text(c, *this, 10, 2, "PRESS  E  TO  INTERACT");
 }
 
 }  // namespace coinville

@@ -207,6 +207,7 @@ void define_pier(engine::GameDef& def);
 void define_pier_art(engine::GameDef& def);
 engine::BackgroundPainter carnival03_backdrop();
 engine::BackgroundPainter carnival04_backdrop();
+engine::BackgroundPainter pier_sky();  // the pier's own, under which both are painted
 void dress_carnival03(engine::RoomDef& room);
 void dress_carnival04(engine::RoomDef& room);
 

@@ -230,5 +230,6 @@ void define_pier_art(engine::GameDef& def) {
 
 engine::BackgroundPainter carnival03_backdrop() { return paint_carnival03; }
 engine::BackgroundPainter carnival04_backdrop() { return paint_carnival04; }
+engine::BackgroundPainter pier_sky() { return paint_pier_sky; }
 
 }  // namespace coinville

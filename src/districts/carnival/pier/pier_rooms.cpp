@@ -1,5 +1,6 @@
 // The pier's rooms and registration.
 #include "core/kinds.h"
+#include "core/scenery_before_clouds.h"
 #include "districts/carnival/pier/pier.h"
 
 namespace coinville {
@@ -19,11 +20,13 @@ void define_pier(engine::GameDef& def) {
 
 void dress_carnival03(engine::RoomDef& room) {
   room.background = carnival03_backdrop();
+  scenery_before_clouds(room, pier_sky());
   room.place<seagullsign_object>(sign_gull_x, sign_gull_y);
 }
 
 void dress_carnival04(engine::RoomDef& room) {
   room.background = carnival04_backdrop();
+  scenery_before_clouds(room, pier_sky());
   room.place<fisherman_object>(fisherman_object::seat_x, fisherman_object::seat_y);
 }
 

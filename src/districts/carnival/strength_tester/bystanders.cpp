@@ -113,15 +113,11 @@ void tentbigflag_object::on_create() {
 
 // ---------------------------------------------------------------- the ice-cream stand
 
-namespace {
-constexpr double cart_depth = -2, cone_depth = -3;
-}  // namespace
-
-icecreamcart_object::icecreamcart_object() { depth = cart_depth; }
+icecreamcart_object::icecreamcart_object() { depth = ice_cream_depth::cart; }
 
 void icecreamcart_object::on_create() { show_still(*this, "icecreamcart_sprite"); }
 
-icecream_object::icecream_object() : startled_prop("icecream_sprite") { depth = cone_depth; }
+icecream_object::icecream_object() : startled_prop("icecream_sprite") { depth = ice_cream_depth::cones; }
 
 namespace {
 void pose_customer(const engine::Instance& by, double which, double frame) {

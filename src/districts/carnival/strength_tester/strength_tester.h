@@ -214,11 +214,19 @@ class highstrikerplayer_object : public engine::Instance {
   void bind(engine::VarVisitor& v) override;
 };
 
+// The ice-cream stand stands behind the street's people, the hero among them; from the back:
+// the chef with his hat, his cart, his two customers, and the cones he serves over the cart.
+namespace ice_cream_depth {
+inline constexpr double chef = 4, cart = 3, customers = 2, cones = 1;
+}  // namespace ice_cream_depth
+
 // The ice-cream chef: every now and then he serves a cone to the man or the woman.
 class chef_object : public engine::Instance {
   COINVILLE_KIND(chef_object)
 
  public:
+  chef_object() { depth = ice_cream_depth::chef; }
+
   double orderselect = 0;  // 1 the man, 2 the woman
 
   void on_create() override;
@@ -235,6 +243,7 @@ class chefhat_object : public engine::Instance {
   COINVILLE_KIND(chefhat_object)
 
  public:
+  chefhat_object() { depth = ice_cream_depth::chef; }  // made after him, so in front of him
   void on_create() override;
   void on_timer(int n) override;
   void follow_chef();  // the hat of the chef's facing, at the frame it shows
@@ -245,6 +254,7 @@ class mancarnival_object : public engine::Instance {
   COINVILLE_KIND(mancarnival_object)
 
  public:
+  mancarnival_object() { depth = ice_cream_depth::customers; }
   void on_create() override;
 };
 
@@ -252,6 +262,7 @@ class womancarnival_object : public engine::Instance {
   COINVILLE_KIND(womancarnival_object)
 
  public:
+  womancarnival_object() { depth = ice_cream_depth::customers; }
   void on_create() override;
 };
 

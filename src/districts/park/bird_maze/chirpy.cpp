@@ -166,7 +166,7 @@ void maze_prompt::show() { timer[0] = prompt_steps; }
 void maze_prompt::on_timer(int) { destroy(); }
 
 void maze_prompt::on_draw(engine::Canvas& c) {
-  if (exists<mazecontrol_object>()) draw_text(c, *this, prompt_x, prompt_y, text_);
+  if (exists<mazecontrol_object>()) draw_outlined_text(c, *this, prompt_x, prompt_y, text_);
 }
 
 void mazebirdtext_object::on_create() {
