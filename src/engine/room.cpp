@@ -31,10 +31,17 @@ const Image& RoomList::background(int index) {
   if (!cached) {
     drop_unseen_background();
     const RoomDef& room = at(index);
-    cached = std::make_unique<Image>(room.width, room.height, room.clear);
-    if (room.background) room.background(*cached);
+    Image painted(room.width, room.height, room.clear);
+    if (room.background) room.background(painted);
+    RowRuns runs(painted);
+    cached = std::make_unique<Painted>(Painted{std::move(painted), std::move(runs)});
   }
-  return *cached;
+  return cached->image;
+}
+
+const RowRuns& RoomList::background_runs(int index) {
+  background(index);
+  return backgrounds_[size_t(index)]->runs;
 }
 
 }  // namespace engine

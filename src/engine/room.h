@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/image.h"
+#include "engine/row_runs.h"
 #include "engine/kind.h"
 
 namespace engine {
@@ -51,13 +52,18 @@ class RoomList {
   // Painted on first use and cached; only the most recently shown few stay painted, so
   // that a long game through many rooms keeps its memory small.
   const Image& background(int index);
+  const RowRuns& background_runs(int index);  // of the picture background() gives
   static constexpr int painted_backgrounds = 12;
 
  private:
   void drop_unseen_background();
 
   std::vector<std::unique_ptr<RoomDef>> rooms_;
-  std::vector<std::unique_ptr<Image>> backgrounds_;
+  struct Painted {
+    Image image;
+    RowRuns runs;
+  };
+  std::vector<std::unique_ptr<Painted>> backgrounds_;
   std::vector<uint64_t> last_shown_;  // per room, for dropping the longest unseen
   uint64_t shows_ = 0;
   std::unordered_map<std::string, int> by_name_;

@@ -48,6 +48,7 @@ std::unique_ptr<Sprite> paint(const std::string& name, const SpritePainter& pain
   sprite->origin_y = painted.origin_y;
   sprite->precise = painted.precise;
   sprite->box = opaque_box(sprite->frames);
+  for (const Image& frame : sprite->frames) sprite->runs.emplace_back(frame);
   if (sprite->precise) {
     for (const Image& frame : sprite->frames) sprite->opaque.push_back(opaque_bits(frame, sprite->width, sprite->height));
   }

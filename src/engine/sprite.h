@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/image.h"
+#include "engine/row_runs.h"
 
 namespace engine {
 
@@ -34,6 +35,7 @@ struct Sprite {
   bool precise = false;
   Box box;                                  // opaque pixels over all frames, sprite-local
   std::vector<std::vector<bool>> opaque;    // per frame, only when precise
+  std::vector<RowRuns> runs;                // per frame, for drawing (none in hand-made sprites)
 
   int frame_count() const { return int(frames.size()); }
   // True where frame f is solid at sprite-local pixel (px, py) for collisions.

@@ -391,8 +391,12 @@ void World::run_draw(const std::vector<Instance*>& list) {
   canvas_.set_screen_layer(false);
   canvas_.set_view(view_x, view_y);
   canvas_.reset_clip();
-  canvas_.clear(room().clear);
-  if (room().background) canvas_.image(def_.rooms.background(room_), 0, 0);
+  if (room().background) {
+    const Image& backdrop = def_.rooms.background(room_);
+    canvas_.backdrop(room().clear, backdrop, def_.rooms.background_runs(room_));
+  } else {
+    canvas_.clear(room().clear);
+  }
   for (Instance* i : order)
     if (i->alive()) i->on_draw(canvas_);
   canvas_.reset_clip();
