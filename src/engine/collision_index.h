@@ -47,6 +47,7 @@ class CollisionIndex {
     BoxStamp stamp;
   };
   const std::vector<Laid>& laid() const { return laid_; }
+  const std::vector<int>& moving() const { return moving_; }
 
  private:
   // Cell rows and columns of a box, clamped to the grid; false when it lies outside.

@@ -39,6 +39,10 @@ const Image& RoomList::background(int index) {
   return cached->image;
 }
 
+void RoomList::forget_painted() {
+  for (auto& painted : backgrounds_) painted.reset();
+}
+
 const RowRuns& RoomList::background_runs(int index) {
   background(index);
   return backgrounds_[size_t(index)]->runs;

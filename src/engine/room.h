@@ -54,6 +54,7 @@ class RoomList {
   const Image& background(int index);
   const RowRuns& background_runs(int index);  // of the picture background() gives
   static constexpr int painted_backgrounds = 12;
+  void forget_painted();  // lets go of every painted background (benchmarks of painting)
 
  private:
   void drop_unseen_background();

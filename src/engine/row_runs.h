@@ -25,6 +25,7 @@ class RowRuns {
 
   bool empty() const { return row_start_.empty(); }
   bool opaque() const { return opaque_; }  // every pixel opaque
+  size_t bytes() const { return runs_.size() * sizeof(Run) + row_start_.size() * sizeof(uint32_t); }
   std::span<const Run> row(int y) const {
     return {runs_.data() + row_start_[size_t(y)], runs_.data() + row_start_[size_t(y) + 1]};
   }

@@ -38,6 +38,7 @@ struct Sprite {
   std::vector<RowRuns> runs;                // per frame, for drawing (none in hand-made sprites)
 
   int frame_count() const { return int(frames.size()); }
+  size_t bytes() const;  // what its pictures, masks and runs weigh
   // True where frame f is solid at sprite-local pixel (px, py) for collisions.
   bool solid_at(int frame, int px, int py) const;
 };
@@ -45,9 +46,13 @@ struct Sprite {
 using SpritePainter = std::function<SpriteFrames()>;
 
 // Every sprite of the game by name. Sprites are defined at start-up with a painter and
-// drawn on first use, then cached.
+// drawn on first use, then cached; those unused for longest are let go when the painted
+// ones weigh more than a budget, and painted again (the same) when next used.
 class SpriteBank {
  public:
+  // About a dozen rooms' worth of figures and scenery.
+  static constexpr size_t default_budget = 32 << 20;
+
   SpriteId define(std::string name, SpritePainter painter);
   SpriteId find(std::string_view name) const;  // no_sprite when unknown
   bool known(std::string_view name) const { return find(name) != no_sprite; }
@@ -55,10 +60,19 @@ class SpriteBank {
   // Paints the sprite the first time; collision checks ask many times a step, so the
   // painted case is inline.
   const Sprite& get(SpriteId id) {
-    if (id >= 0 && size_t(id) < entries_.size() && entries_[size_t(id)].built)
-      return *entries_[size_t(id)].built;
+    if (id >= 0 && size_t(id) < entries_.size() && entries_[size_t(id)].built) {
+      Entry& e = entries_[size_t(id)];
+      e.last_visit = visit_;
+      return *e.built;
+    }
     return paint_and_get(id);
   }
+  // A room is entered: first lets go of the sprites unused for longest while the painted
+  // ones weigh more than the budget. References to sprites are not kept across this.
+  void begin_visit();
+  void set_budget(size_t bytes) { budget_ = bytes; }
+  void forget_painted();  // lets go of every painted sprite (benchmarks of painting)
+  size_t painted_bytes() const { return painted_bytes_; }
   int frame_count(SpriteId id) { return get(id).frame_count(); }
   int size() const { return int(entries_.size()); }
 
@@ -67,9 +81,12 @@ class SpriteBank {
     std::string name;
     SpritePainter painter;
     std::unique_ptr<Sprite> built;
+    uint64_t last_visit = 0;  // the room visit in which it was last used
   };
   const Sprite& paint_and_get(SpriteId id);
   std::vector<Entry> entries_;
+  uint64_t visit_ = 0;
+  size_t painted_bytes_ = 0, budget_ = default_budget;
   std::unordered_map<std::string, SpriteId> by_name_;
 };
 

@@ -151,11 +151,10 @@ Instance* World::change_kind(Instance& inst, KindId to, bool run_create) {
 
 // ---------------------------------------------------------------- the step
 
-std::vector<Instance*> World::phase_list() const {
-  std::vector<Instance*> list;
-  list.reserve(live_.size());
-  for (auto& i : live_) list.push_back(i.get());
-  return list;
+const std::vector<Instance*>& World::phase_list() {
+  phase_.clear();
+  for (auto& i : live_) phase_.push_back(i.get());
+  return phase_;
 }
 
 void World::step() {
@@ -605,6 +604,7 @@ void World::apply_room_change() {
 }
 
 void World::enter_room(int index) {
+  def_.sprites.begin_visit();
   const RoomDef& r = def_.rooms.at(index);
   view_x = view_y = 0;
   auto stored = stored_.find(r.name);

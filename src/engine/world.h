@@ -96,6 +96,10 @@ class World {
   // and scripted runs turn it on). Off, a moved one is found once a step and from then on
   // its kind is treated as moving.
   void set_checking_fixed(bool on) { checking_fixed_ = on; }
+  // A number that stays the same while the instances of a kind (or group) neither come nor
+  // go, when all of them stand fixed: a test against them alone by an asker that stands
+  // still gives the same answer while it does. None when some of them may move.
+  std::optional<uint64_t> fixed_layout(KindId kind) const;
   // Something outside the game (a script, a test) has moved instances, fixed ones included:
   // the grids are laid out afresh.
   void moved_from_outside() { forget_taken(); }
@@ -147,7 +151,8 @@ class World {
   };
 
   Instance* adopt(std::unique_ptr<Instance> inst, KindId kind, double x, double y);
-  std::vector<Instance*> phase_list() const;
+  // The live instances as a phase begins, in one buffer that each phase of the step refills.
+  const std::vector<Instance*>& phase_list();
   void run_timers(const std::vector<Instance*>& list);
   void run_input(const std::vector<Instance*>& list);
   // Movers sent back by a solid in this step, with the solid: they touch although the
@@ -182,14 +187,17 @@ class World {
   Globals globals_;
   std::vector<std::unique_ptr<Instance>> live_;       // creation order
   std::vector<std::unique_ptr<Instance>> graveyard_;  // freed at the end of the step
+  std::vector<Instance*> phase_;
   struct LiveOfKind {
     bool taken = false, indexed = false;
+    uint64_t layout = 0;  // from `layouts_` when `instances` was taken
     std::vector<Instance*> instances;
     CollisionIndex index;
   };
   mutable std::deque<LiveOfKind> live_of_;  // by kind id (grows without moving the others)
   mutable std::vector<KindId> taken_kinds_;  // the kinds whose `instances` are taken
   mutable std::vector<bool> moved_fixed_;    // by kind id: found moved, now treated as moving
+  mutable uint64_t layouts_ = 0;
   bool checking_fixed_ = false;
   std::map<std::string, StoredRoom, std::less<>> stored_;
   int room_ = 0;

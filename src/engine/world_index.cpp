@@ -36,6 +36,7 @@ const std::vector<Instance*>& World::live_of(KindId kind) const {
       if (def_.kinds.matches(i->kind_, kind)) of.instances.push_back(i.get());
     of.taken = true;
     of.indexed = false;
+    of.layout = ++layouts_;
     taken_kinds_.push_back(kind);
   }
   return of.instances;
@@ -64,6 +65,11 @@ const CollisionIndex& World::index_of(KindId kind) const {
   of.index.rebuild(laid);
   of.indexed = true;
   return of.index;
+}
+
+std::optional<uint64_t> World::fixed_layout(KindId kind) const {
+  if (kind < 0 || !index_of(kind).moving().empty()) return std::nullopt;
+  return live_of_[size_t(kind)].layout;
 }
 
 void World::check_fixed(const CollisionIndex& index) const {
