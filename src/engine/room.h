@@ -53,7 +53,7 @@ class RoomList {
   // that a long game through many rooms keeps its memory small.
   const Image& background(int index);
   const RowRuns& background_runs(int index);  // of the picture background() gives
-  static constexpr int painted_backgrounds = 12;
+  static constexpr int painted_backgrounds = 4;
   void forget_painted();  // lets go of every painted background (benchmarks of painting)
 
  private:

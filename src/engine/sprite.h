@@ -50,8 +50,8 @@ using SpritePainter = std::function<SpriteFrames()>;
 // ones weigh more than a budget, and painted again (the same) when next used.
 class SpriteBank {
  public:
-  // About a dozen rooms' worth of figures and scenery.
-  static constexpr size_t default_budget = 32 << 20;
+  // A few rooms' worth of figures and scenery.
+  static constexpr size_t default_budget = 16 << 20;
 
   SpriteId define(std::string name, SpritePainter painter);
   SpriteId find(std::string_view name) const;  // no_sprite when unknown
