@@ -1,8 +1,8 @@
 // A step of the busiest room of every district and cabinet game, drawn and not drawn, held
-// against the performance budget: a drawn step well under a millisecond of one core (here:
-// at most half of one), and tens of thousands of steps a second without drawing (here: at
-// least ten thousand, the least that is "tens of thousands"). A room over its budget ends
-// with an error naming it, and scripts/bench then fails.
+// against the performance budget: a drawn step at most 2.5 times the floor of drawing, one
+// clear and one copy of the whole canvas measured in the same run (drawn_ratio), and at
+// least fifty thousand steps a second without drawing (20 us a step). A room over its budget
+// ends with an error naming it, and scripts/bench then fails.
 //
 // The rooms were picked by measuring every room of the game (random play through each, and
 // this benchmark over each): the most instances and draw calls of each place, or, where
@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/canvas.h"
 #include "engine/world.h"
 #include "game/game.h"
 
@@ -45,8 +46,8 @@ const std::vector<BusyRoom>& busy_rooms() {
   return rooms;
 }
 
-constexpr double drawn_budget_us = 500;
-constexpr double not_drawn_budget_us = 1e6 / 10000;
+constexpr double drawn_ratio_budget = 2.5;
+constexpr double not_drawn_budget_us = 1e6 / 50000;
 
 // Each room starts as a new game would stand there, settles for `warm_up` steps with the
 // player standing still, and is then measured for `window` steps; then it starts afresh
@@ -58,6 +59,26 @@ double thread_cpu_us() {
   timespec t{};
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
   return double(t.tv_sec) * 1e6 + double(t.tv_nsec) / 1e3;
+}
+
+// The floor of a drawn step: the canvas cleared and a whole-canvas picture copied onto it,
+// as BM_canvas_clear_and_copy does; the quickest of many, measured once in the run.
+double clear_and_copy_us() {
+  static const double floor_us = [] {
+    engine::Canvas canvas;
+    const engine::Image picture(canvas.width(), canvas.height(), engine::Color::rgb(0x87ceeb));
+    double best = std::numeric_limits<double>::infinity();
+    for (int i = 0; i < 2000; ++i) {
+      const double before = thread_cpu_us();
+      canvas.clear_records();
+      canvas.clear(engine::black);
+      canvas.image(picture, 0, 0);
+      benchmark::DoNotOptimize(canvas.image().pixels().data());
+      best = std::min(best, thread_cpu_us() - before);
+    }
+    return best;
+  }();
+  return floor_us;
 }
 
 // Counters: cpu_us, the processor time of a step in the quickest whole window (every window
@@ -97,7 +118,7 @@ void run_room(benchmark::State& state, const BusyRoom& busy, bool drawn) {
     draws = std::max(draws, double(world->canvas().records().size()));
   }
   if (left == 0) best = std::min(best, in_window / window);
-  const double budget = drawn ? drawn_budget_us : not_drawn_budget_us;
+  const double budget = drawn ? drawn_ratio_budget * clear_and_copy_us() : not_drawn_budget_us;
   state.counters["instances"] = instances;
   state.counters["draws"] = draws;
   state.counters["budget_us"] = budget;
@@ -107,6 +128,7 @@ void run_room(benchmark::State& state, const BusyRoom& busy, bool drawn) {
     return;
   }
   state.counters["cpu_us"] = best;
+  if (drawn) state.counters["drawn_ratio"] = best / clear_and_copy_us();
   if (best > budget)
     state.SkipWithError((std::string(busy.room) + (drawn ? " drawn" : " not drawn") +
                          " is over the budget: " + std::to_string(int(best)) + " us a step, " +

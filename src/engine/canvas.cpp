@@ -43,9 +43,19 @@ void Canvas::reset_clip() { set_clip(0, 0, width(), height()); }
 
 Raster Canvas::raster() { return Raster(image_, {clip_x0_, clip_y0_, clip_x1_, clip_y1_}); }
 
-void Canvas::record(DrawRecord r) {
+void Canvas::record(DrawRecord::Type type, std::string_view name, int frame, std::string_view text, double x,
+                    double y, int color, Align align, bool outlined) {
+  if (recorded_ == records_.size()) records_.emplace_back();
+  DrawRecord& r = records_[recorded_++];
+  r.type = type;
+  r.name.assign(name);  // into the storage the strings already have
+  r.frame = frame;
+  r.text.assign(text);
+  r.x = x, r.y = y;
+  r.color = color;
+  r.align = align;
+  r.outlined = outlined;
   r.screen_layer = screen_layer_;
-  records_.push_back(std::move(r));
 }
 
 // The canvas stays opaque, so "over" blending on it is plain mixing.
@@ -56,25 +66,35 @@ void Canvas::clear(Color c) {
 void Canvas::sprite(const Sprite& s, double frame, double x, double y, double xscale, double yscale,
                     double angle, Color blend, double alpha) {
   int shown = wrapped(whole(frame), s.frame_count());
-  if (recording_) record({DrawRecord::Type::sprite, s.name, shown, {}, x, y, blend.to_bgr()});
+  if (recording_) record(DrawRecord::Type::sprite, s.name, shown, {}, x, y, blend.to_bgr());
   int a = opacity(blend, alpha);
   double sx = screen_x(x), sy = screen_y(y);
   if (!rasterize_ || s.frames.empty() || a == 0 || !within_reach(sx) || !within_reach(sy)) return;
   Placement at{double(whole(sx)), double(whole(sy)), s.origin_x, s.origin_y, xscale, yscale, angle};
-  raster().blit_transformed(s.frames[size_t(shown)], at, blend, a);
+  const RowRuns* runs = s.runs.size() == s.frames.size() ? &s.runs[size_t(shown)] : nullptr;
+  raster().blit_transformed(s.frames[size_t(shown)], at, blend, a, runs);
 }
 
-void Canvas::image(const Image& img, double x, double y, double alpha) {
-  if (recording_) record({DrawRecord::Type::image, {}, 0, {}, x, y, white.to_bgr()});
+void Canvas::image(const Image& img, double x, double y, double alpha, const RowRuns* runs) {
+  if (recording_) record(DrawRecord::Type::image, {}, 0, {}, x, y, white.to_bgr());
   int a = opacity(white, alpha);
   double sx = screen_x(x), sy = screen_y(y);
   if (!rasterize_ || a == 0 || !within_reach(sx) || !within_reach(sy)) return;
-  raster().blit(img, whole(sx), whole(sy), white, a);
+  raster().blit(img, whole(sx), whole(sy), white, a, runs);
+}
+
+void Canvas::backdrop(Color clear_colour, const Image& img, const RowRuns& runs) {
+  const double sx = screen_x(0), sy = screen_y(0);
+  const bool whole_canvas = clip_x0_ == 0 && clip_y0_ == 0 && clip_x1_ == width() && clip_y1_ == height();
+  const bool covers = whole_canvas && runs.opaque() && within_reach(sx) && within_reach(sy) && whole(sx) <= 0 &&
+                      whole(sy) <= 0 && whole(sx) + img.width() >= width() && whole(sy) + img.height() >= height();
+  if (!covers) clear(clear_colour);
+  image(img, 0, 0, 1, &runs);
 }
 
 // Corners are both included, and may come in either order.
 void Canvas::rect(double x1, double y1, double x2, double y2, Color c, double alpha, bool outline) {
-  if (recording_) record({DrawRecord::Type::rect, {}, 0, {}, x1, y1, c.to_bgr()});
+  if (recording_) record(DrawRecord::Type::rect, {}, 0, {}, x1, y1, c.to_bgr());
   double corners[] = {screen_x(x1), screen_y(y1), screen_x(x2), screen_y(y2)};
   if (!rasterize_ || !std::all_of(std::begin(corners), std::end(corners), within_reach)) return;
   long long left = whole(std::min(corners[0], corners[2])), right = whole(std::max(corners[0], corners[2]));
@@ -90,7 +110,7 @@ void Canvas::rect(double x1, double y1, double x2, double y2, Color c, double al
 }
 
 void Canvas::line(double x1, double y1, double x2, double y2, Color c, double width, double alpha) {
-  if (recording_) record({DrawRecord::Type::line, {}, 0, {}, x1, y1, c.to_bgr()});
+  if (recording_) record(DrawRecord::Type::line, {}, 0, {}, x1, y1, c.to_bgr());
   double ends[] = {screen_x(x1), screen_y(y1), screen_x(x2), screen_y(y2)};
   if (!rasterize_ || !std::all_of(std::begin(ends), std::end(ends), within_reach) || !within_reach(width)) return;
   if (width > 1) return raster().thick_line(ends[0], ends[1], ends[2], ends[3], width, pen(c, alpha));
@@ -98,7 +118,7 @@ void Canvas::line(double x1, double y1, double x2, double y2, Color c, double wi
 }
 
 void Canvas::circle(double cx, double cy, double r, Color c, bool outline, double alpha) {
-  if (recording_) record({DrawRecord::Type::circle, {}, 0, {}, cx, cy, c.to_bgr()});
+  if (recording_) record(DrawRecord::Type::circle, {}, 0, {}, cx, cy, c.to_bgr());
   double sx = screen_x(cx), sy = screen_y(cy);
   if (!rasterize_ || !within_reach(sx) || !within_reach(sy) || !within_reach(r)) return;
   raster().disc(sx, sy, r, outline ? r - 1 : 0, pen(c, alpha));
@@ -119,11 +139,7 @@ void Canvas::outlined_text(const Font& font, double x, double y, std::string_vie
 // any glyph, so that no ring covers a neighbouring letter.
 void Canvas::put_text(const Font& font, double x, double y, std::string_view s, Color c, Align h,
                       VAlign v, double alpha, bool outlined) {
-  if (recording_) {
-    DrawRecord r{DrawRecord::Type::text, font.name, 0, std::string(s), x, y, c.to_bgr(), h};
-    r.outlined = outlined;
-    record(std::move(r));
-  }
+  if (recording_) record(DrawRecord::Type::text, font.name, 0, s, x, y, c.to_bgr(), h, outlined);
   int a = opacity(c, alpha);
   double sx = screen_x(x), sy = screen_y(y);
   if (!rasterize_ || a == 0 || !within_reach(sx) || !within_reach(sy)) return;

@@ -1,4 +1,5 @@
 #pragma once
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,8 +43,8 @@ class Canvas {
   void set_rasterize(bool on) { rasterize_ = on; }
   bool rasterize() const { return rasterize_; }
   void set_recording(bool on) { recording_ = on; }
-  const std::vector<DrawRecord>& records() const { return records_; }
-  void clear_records() { records_.clear(); }
+  std::span<const DrawRecord> records() const { return {records_.data(), recorded_}; }
+  void clear_records() { recorded_ = 0; }
 
   void set_view(double x, double y) { view_x_ = x; view_y_ = y; }
   void set_screen_layer(bool on) { screen_layer_ = on; }
@@ -53,7 +54,10 @@ class Canvas {
   void clear(Color c);
   void sprite(const Sprite& s, double frame, double x, double y, double xscale = 1,
               double yscale = 1, double angle = 0, Color blend = white, double alpha = 1);
-  void image(const Image& img, double x, double y, double alpha = 1);
+  void image(const Image& img, double x, double y, double alpha = 1, const RowRuns* runs = nullptr);
+  // A room's backdrop at the room's top left over the colour `clear`; the clear is left out
+  // where an opaque backdrop covers the whole canvas.
+  void backdrop(Color clear, const Image& img, const RowRuns& runs);
   void rect(double x1, double y1, double x2, double y2, Color c, double alpha = 1,
             bool outline = false);
   void line(double x1, double y1, double x2, double y2, Color c, double width = 1,
@@ -69,7 +73,8 @@ class Canvas {
  private:
   void put_text(const Font& font, double x, double y, std::string_view s, Color c, Align h,
                 VAlign v, double alpha, bool outlined);
-  void record(DrawRecord r);
+  void record(DrawRecord::Type type, std::string_view name, int frame, std::string_view text, double x, double y,
+              int color, Align align = Align::left, bool outlined = false);
   // Where a room position lands on the canvas: the view is subtracted unless on the screen layer.
   double screen_x(double x) const { return screen_layer_ ? x : x - view_x_; }
   double screen_y(double y) const { return screen_layer_ ? y : y - view_y_; }
@@ -79,7 +84,9 @@ class Canvas {
   bool rasterize_ = true, recording_ = true, screen_layer_ = false;
   double view_x_ = 0, view_y_ = 0;
   int clip_x0_ = 0, clip_y0_ = 0, clip_x1_ = 0, clip_y1_ = 0;  // x1, y1 exclusive
+  // The first `recorded_` are this step's; the rest keep their strings' storage for reuse.
   std::vector<DrawRecord> records_;
+  size_t recorded_ = 0;
 };
 
 }  // namespace engine

@@ -38,10 +38,17 @@ struct KindInfo {
   std::function<bool(const Instance&)> is_member;  // groups only
   std::vector<KindId> groups;   // the groups a concrete kind belongs to
   std::vector<KindId> touches;  // kinds or groups this kind has a touch handler for
+  // Its instances keep the box they are made with while they live (no motion, no change of
+  // position, picture, mask, scale or angle), so collision queries keep them in a grid.
+  bool fixed = false;
 
   template <class T>
   KindInfo& touch() {
     touches.push_back(kind_id<T>());
+    return *this;
+  }
+  KindInfo& stands_fixed() {
+    fixed = true;
     return *this;
   }
 };

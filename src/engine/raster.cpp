@@ -63,6 +63,26 @@ void lay_row(Color* to, const Color* from, int n, Color tint, int alpha) {
   for (int i = 0; i < n; ++i) blend_over(to[i], shade(from[i], tint, alpha));
 }
 
+// Lays the source columns [u0, u1) of a row by the row's runs: `to` is the target pixel of
+// source column `u0`.
+void lay_runs(Color* to, const Color* from, std::span<const RowRuns::Run> runs, int u0, int u1, Color tint,
+              int alpha) {
+  const bool plain = tint == white && alpha == 255;
+  for (const RowRuns::Run& run : runs) {
+    if (run.start >= u1) break;
+    const int s = std::max(run.start, u0), e = std::min(run.end, u1);
+    if (s >= e) continue;
+    Color* out = to + (s - u0);
+    if (plain && run.opaque) {
+      std::memcpy(out, from + s, size_t(e - s) * sizeof(Color));
+    } else if (plain) {
+      for (int u = s; u < e; ++u, ++out) blend_over(*out, from[u]);
+    } else {
+      for (int u = s; u < e; ++u, ++out) blend_over(*out, shade(from[u], tint, alpha));
+    }
+  }
+}
+
 }  // namespace
 
 Raster::Raster(Image& target, PixelRect clip) : target_(target) {
@@ -135,14 +155,43 @@ void Raster::disc(double cx, double cy, double radius, double hole, Color pen) {
   }
 }
 
-void Raster::blit(const Image& src, long long x, long long y, Color tint, int alpha) {
+void Raster::blit(const Image& src, long long x, long long y, Color tint, int alpha, const RowRuns* runs) {
   long long x0 = std::max<long long>(x, clip_.x0), x1 = std::min<long long>(x + src.width(), clip_.x1);
   long long y0 = std::max<long long>(y, clip_.y0), y1 = std::min<long long>(y + src.height(), clip_.y1);
   if (x0 >= x1) return;
   int count = int(x1 - x0);
+  const bool by_runs = runs && !runs->empty();
   for (long long row = y0; row < y1; ++row) {
-    const Color* from = src.pixels().data() + size_t(row - y) * size_t(src.width()) + size_t(x0 - x);
-    lay_row(&target_.at(int(x0), int(row)), from, count, tint, alpha);
+    const Color* from = src.pixels().data() + size_t(row - y) * size_t(src.width());
+    Color* to = &target_.at(int(x0), int(row));
+    if (by_runs)
+      lay_runs(to, from, runs->row(int(row - y)), int(x0 - x), int(x1 - x), tint, alpha);
+    else
+      lay_row(to, from + size_t(x0 - x), count, tint, alpha);
+  }
+}
+
+// Target column t shows source column right - 1 - t.
+void Raster::blit_mirrored(const Image& src, const RowRuns& runs, long long right, long long top, Color tint,
+                           int alpha) {
+  long long x0 = std::max<long long>(right - src.width(), clip_.x0), x1 = std::min<long long>(right, clip_.x1);
+  long long y0 = std::max<long long>(top, clip_.y0), y1 = std::min<long long>(top + src.height(), clip_.y1);
+  if (x0 >= x1) return;
+  const int u0 = int(right - x1), u1 = int(right - x0);  // the source columns shown
+  const bool plain = tint == white && alpha == 255;
+  for (long long row = y0; row < y1; ++row) {
+    const Color* from = src.pixels().data() + size_t(row - top) * size_t(src.width());
+    Color* last = &target_.at(int(x1 - 1), int(row));  // shows source column u0
+    for (const RowRuns::Run& run : runs.row(int(row - top))) {
+      if (run.start >= u1) break;
+      const int s = std::max(run.start, u0), e = std::min(run.end, u1);
+      Color* out = last - (s - u0);
+      if (plain && run.opaque) {
+        for (int u = s; u < e; ++u, --out) *out = from[u];
+      } else {
+        for (int u = s; u < e; ++u, --out) blend_over(*out, plain ? from[u] : shade(from[u], tint, alpha));
+      }
+    }
   }
 }
 
@@ -174,10 +223,14 @@ void Raster::blit_stretched(const Image& src, const Placement& at, PixelRect are
 
 // Walks the target pixels the turned picture may cover and samples, for each pixel centre,
 // the nearest source pixel (no filtering, so pixel art stays crisp).
-void Raster::blit_transformed(const Image& src, const Placement& at, Color tint, int alpha) {
+void Raster::blit_transformed(const Image& src, const Placement& at, Color tint, int alpha, const RowRuns* runs) {
   bool unturned = std::fmod(at.angle, 360.0) == 0;
   if (unturned && at.xscale == 1 && at.yscale == 1) {
-    return blit(src, std::llround(at.x) - at.origin_x, std::llround(at.y) - at.origin_y, tint, alpha);
+    return blit(src, std::llround(at.x) - at.origin_x, std::llround(at.y) - at.origin_y, tint, alpha, runs);
+  }
+  const bool whole_place = at.x == std::floor(at.x) && at.y == std::floor(at.y);
+  if (unturned && at.xscale == -1 && at.yscale == 1 && whole_place && runs && !runs->empty()) {
+    return blit_mirrored(src, *runs, (long long)at.x + at.origin_x, (long long)at.y - at.origin_y, tint, alpha);
   }
   double turn = at.angle * std::numbers::pi / 180;
   double c = unturned ? 1 : std::cos(turn), s = unturned ? 0 : std::sin(turn);

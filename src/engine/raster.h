@@ -2,6 +2,7 @@
 // Pixel work on an image, limited to a clip rectangle. Every routine blends "over" and
 // clips itself, so callers may pass positions far outside the image.
 #include "engine/image.h"
+#include "engine/row_runs.h"
 
 namespace engine {
 
@@ -31,12 +32,18 @@ class Raster {
   // Pixels whose centres lie within `radius` of the centre and not within `hole`.
   void disc(double cx, double cy, double radius, double hole, Color pen);
 
-  // Pictures: RGB multiplied by `tint`, alpha by `alpha` (0..255).
-  void blit(const Image& src, long long x, long long y, Color tint, int alpha);  // top left at (x, y)
+  // Pictures: RGB multiplied by `tint`, alpha by `alpha` (0..255). `runs`, when given, are
+  // the picture's own (see RowRuns); they make drawing faster and never change a pixel.
+  void blit(const Image& src, long long x, long long y, Color tint, int alpha,
+            const RowRuns* runs = nullptr);  // top left at (x, y)
   // Any placement; an unturned, unscaled one is a plain blit, row by row.
-  void blit_transformed(const Image& src, const Placement& at, Color tint, int alpha);
+  void blit_transformed(const Image& src, const Placement& at, Color tint, int alpha,
+                        const RowRuns* runs = nullptr);
 
  private:
+  // A picture mirrored left to right at a whole pixel position, by its runs.
+  void blit_mirrored(const Image& src, const RowRuns& runs, long long right, long long top, Color tint,
+                     int alpha);
   // A picture only stretched or mirrored: every target row shows one source row.
   void blit_stretched(const Image& src, const Placement& at, PixelRect area, Color tint, int alpha);
 

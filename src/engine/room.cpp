@@ -31,12 +31,20 @@ const RoomList::Backdrop& RoomList::backdrop(int index) {
   if (!cached) {
     drop_unseen_background();
     const RoomDef& room = at(index);
-    cached = std::make_unique<Backdrop>(Backdrop{Image(room.width, room.height, room.clear), {}});
-    if (room.background) room.background(cached->background);
-    if (room.front_layer) cached->front_layer = room.front_layer(cached->background);
+    Image painted(room.width, room.height, room.clear);
+    if (room.background) room.background(painted);
+    Image front = room.front_layer ? room.front_layer(painted) : Image{};
+    RowRuns runs(painted);
+    cached = std::make_unique<Backdrop>(Backdrop{std::move(painted), std::move(front), std::move(runs)});
   }
   return *cached;
 }
+
+void RoomList::forget_painted() {
+  for (auto& painted : backgrounds_) painted.reset();
+}
+
+const RowRuns& RoomList::background_runs(int index) { return backdrop(index).runs; }
 
 const Image& RoomList::background(int index) { return backdrop(index).background; }
 

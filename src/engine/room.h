@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/image.h"
+#include "engine/row_runs.h"
 #include "engine/kind.h"
 
 namespace engine {
@@ -60,7 +61,9 @@ class RoomList {
   // that a long game through many rooms keeps its memory small.
   const Image& background(int index);
   const Image& front_layer(int index);  // empty when the room has none
-  static constexpr int painted_backgrounds = 12;
+  const RowRuns& background_runs(int index);  // of the picture background() gives
+  static constexpr int painted_backgrounds = 4;
+  void forget_painted();  // lets go of every painted background (benchmarks of painting)
 
  private:
   void drop_unseen_background();
@@ -68,6 +71,7 @@ class RoomList {
   std::vector<std::unique_ptr<RoomDef>> rooms_;
   struct Backdrop {
     Image background, front_layer;
+    RowRuns runs;  // of the background
   };
   const Backdrop& backdrop(int index);
 

@@ -48,6 +48,7 @@ std::unique_ptr<Sprite> paint(const std::string& name, const SpritePainter& pain
   sprite->origin_y = painted.origin_y;
   sprite->precise = painted.precise;
   sprite->box = opaque_box(sprite->frames);
+  for (const Image& frame : sprite->frames) sprite->runs.emplace_back(frame);
   if (sprite->precise) {
     for (const Image& frame : sprite->frames) sprite->opaque.push_back(opaque_bits(frame, sprite->width, sprite->height));
   }
@@ -64,6 +65,14 @@ bool Sprite::solid_at(int frame, int px, int py) const {
   return at < bits.size() && bits[at];
 }
 
+size_t Sprite::bytes() const {
+  size_t total = sizeof(Sprite);
+  for (const Image& f : frames) total += f.pixels().size() * sizeof(Color);
+  for (const auto& bits : opaque) total += bits.size() / 8;
+  for (const RowRuns& r : runs) total += r.bytes();
+  return total;
+}
+
 SpriteId SpriteBank::define(std::string name, SpritePainter painter) {
   return named_bank::define(entries_, by_name_, std::move(name), std::move(painter), "sprite");
 }
@@ -78,7 +87,32 @@ const std::string& SpriteBank::name(SpriteId id) const { return named_bank::name
 
 const Sprite& SpriteBank::paint_and_get(SpriteId id) {
   static const Sprite none;
-  return named_bank::get(entries_, id, none, [](const Entry& e) { return paint(e.name, e.painter); });
+  return named_bank::get(entries_, id, none, [&](Entry& e) {
+    auto painted = paint(e.name, e.painter);
+    painted_bytes_ += painted->bytes();
+    e.last_visit = visit_;
+    return painted;
+  });
+}
+
+void SpriteBank::forget_painted() {
+  for (Entry& e : entries_) e.built.reset();
+  painted_bytes_ = 0;
+}
+
+void SpriteBank::begin_visit() {
+  if (painted_bytes_ > budget_) {
+    std::vector<Entry*> painted;
+    for (Entry& e : entries_)
+      if (e.built) painted.push_back(&e);
+    std::sort(painted.begin(), painted.end(), [](const Entry* a, const Entry* b) { return a->last_visit < b->last_visit; });
+    for (Entry* e : painted) {
+      if (painted_bytes_ <= budget_) break;
+      painted_bytes_ -= e->built->bytes();
+      e->built.reset();
+    }
+  }
+  ++visit_;
 }
 
 }  // namespace engine

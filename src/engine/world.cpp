@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <stdexcept>
 
 #include "engine/numbers.h"
 #include "engine/pending_change.h"
@@ -80,7 +81,7 @@ Instance* World::adopt(std::unique_ptr<Instance> inst, KindId kind, double x, do
   inst->x = inst->xstart = inst->xprevious = x;
   inst->y = inst->ystart = inst->yprevious = y;
   live_.push_back(std::move(inst));
-  live_changed();
+  live_changed(kind);
   return live_.back().get();
 }
 
@@ -99,24 +100,18 @@ void World::destroy(Instance& inst) {
   if (it == live_.end()) return;
   graveyard_.push_back(std::move(*it));
   live_.erase(it);
-  live_changed();
+  live_changed(inst.kind_);
 }
 
 void World::destroy_all(KindId kind) {
   for (Instance* i : all(kind)) destroy(*i);
 }
 
-int World::count(KindId kind) const {
-  int n = 0;
-  for (auto& i : live_)
-    if (def_.kinds.matches(i->kind_, kind)) ++n;
-  return n;
-}
+int World::count(KindId kind) const { return int(live_of(kind).size()); }
 
 Instance* World::first(KindId kind) const {
-  for (auto& i : live_)
-    if (def_.kinds.matches(i->kind_, kind)) return i.get();
-  return nullptr;
+  const std::vector<Instance*>& of = live_of(kind);
+  return of.empty() ? nullptr : of.front();
 }
 
 Instance* World::find(InstanceId id) const {
@@ -125,12 +120,7 @@ Instance* World::find(InstanceId id) const {
   return nullptr;
 }
 
-std::vector<Instance*> World::all(KindId kind) const {
-  std::vector<Instance*> out;
-  for (auto& i : live_)
-    if (def_.kinds.matches(i->kind_, kind)) out.push_back(i.get());
-  return out;
-}
+std::vector<Instance*> World::all(KindId kind) const { return live_of(kind); }
 
 Instance* World::change_kind(Instance& inst, KindId to, bool run_create) {
   const KindInfo* info = def_.kinds.info(to);
@@ -154,21 +144,22 @@ Instance* World::change_kind(Instance& inst, KindId to, bool run_create) {
   inst.dead_ = true;
   graveyard_.push_back(std::move(*it));
   *it = std::move(next);
-  live_changed();
+  live_changed(inst.kind_);
+  live_changed(to);
   if (run_create) n.on_create();
   return &n;
 }
 
 // ---------------------------------------------------------------- the step
 
-std::vector<Instance*> World::phase_list() const {
-  std::vector<Instance*> list;
-  list.reserve(live_.size());
-  for (auto& i : live_) list.push_back(i.get());
-  return list;
+const std::vector<Instance*>& World::phase_list() {
+  phase_.clear();
+  for (auto& i : live_) phase_.push_back(i.get());
+  return phase_;
 }
 
 void World::step() {
+  check_all_fixed();
   input_.latch();
   run_timers(phase_list());
   run_input(phase_list());
@@ -268,6 +259,8 @@ World::Contacts World::run_motion(const std::vector<Instance*>& list) {
   std::vector<Instance*> solids;  // no handler runs in this phase, so they stay the same
   for (auto& i : live_)
     if (i->solid) solids.push_back(i.get());
+  std::vector<int> near;
+  std::vector<Instance*> met;
   for (Instance* i : list) {
     if (!i->alive()) continue;
     i->xprevious = i->x;
@@ -286,17 +279,36 @@ World::Contacts World::run_motion(const std::vector<Instance*>& list) {
         i->vspeed *= scale;
       }
     }
+    const bool moved = i->x != i->xprevious || i->y != i->yprevious;
+    if (moved && stands_fixed(*i)) fixed_moved(*i);
     const KindInfo* info = def_.kinds.info(i->kind_);
-    if (solids.empty() || !info || info->touches.empty() ||
-        (i->x == i->xprevious && i->y == i->yprevious))
-      continue;
+    if (solids.empty() || !info || info->touches.empty() || !moved) continue;
     const size_t before = sent_back.size();
-    for (Instance* other : solids) {
-      if (other == i) continue;
-      bool handled = false;
-      for (KindId k : info->touches) handled = handled || def_.kinds.matches(other->kind_, k);
-      if (handled && overlaps(*i, *other)) sent_back.emplace_back(i, other);
+    // The solids of each handled kind near the mover; solids of two kinds at once are put in
+    // creation order by a walk over all of them.
+    met.clear();
+    int kinds_met = 0;
+    if (const auto box = bounds_at(*i, i->x, i->y)) {
+      for (KindId k : info->touches) {
+        const CollisionIndex& index = index_of(k);
+        const std::vector<Instance*>& members = live_of(k);
+        index.candidates(*box, near);
+        const size_t had = met.size();
+        for (int n : near)
+          if (Instance* other = members[size_t(n)]; other != i && other->solid) met.push_back(other);
+        if (met.size() > had) ++kinds_met;
+      }
     }
+    if (kinds_met > 1) {
+      met.clear();
+      for (Instance* other : solids) {
+        bool handled = false;
+        for (KindId k : info->touches) handled = handled || def_.kinds.matches(other->kind_, k);
+        if (handled && other != i) met.push_back(other);
+      }
+    }
+    for (Instance* other : met)
+      if (overlaps(*i, *other)) sent_back.emplace_back(i, other);
     if (sent_back.size() > before) {
       i->x = i->xprevious;
       i->y = i->yprevious;
@@ -306,10 +318,6 @@ World::Contacts World::run_motion(const std::vector<Instance*>& list) {
 }
 
 namespace {
-
-bool boxes_meet(const World::Bounds& a, const World::Bounds& b) {
-  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-}
 
 // The phase's instances of one kind with their boxes, sorted by left edge, so that the
 // instances a box may meet are found by a binary search instead of a walk over all.
@@ -415,8 +423,12 @@ void World::run_draw(const std::vector<Instance*>& list) {
   canvas_.set_screen_layer(false);
   canvas_.set_view(view_x, view_y);
   canvas_.reset_clip();
-  canvas_.clear(room().clear);
-  if (room().background) canvas_.image(def_.rooms.background(room_), 0, 0);
+  if (room().background) {
+    const Image& backdrop = def_.rooms.background(room_);
+    canvas_.backdrop(room().clear, backdrop, def_.rooms.background_runs(room_));
+  } else {
+    canvas_.clear(room().clear);
+  }
   const Image* front = room().front_layer ? &def_.rooms.front_layer(room_) : nullptr;
   if (front && front->width() == 0) front = nullptr;
   for (Instance* i : order) {
@@ -516,24 +528,14 @@ bool World::overlaps_at(const Instance& a, double ax, double ay, const Instance&
   return ba && bb && boxes_overlap(def_.sprites, a, ax, ay, *ba, b, *bb);
 }
 
-const std::vector<Instance*>& World::live_of(KindId kind) const {
-  static const std::vector<Instance*> none;
-  if (kind < 0) return none;
-  if (size_t(kind) >= live_of_.size()) live_of_.resize(size_t(kind) + 1);
-  LiveOfKind& of = live_of_[size_t(kind)];
-  if (of.changes != live_changes_) {
-    of.instances.clear();
-    for (auto& i : live_)
-      if (def_.kinds.matches(i->kind_, kind)) of.instances.push_back(i.get());
-    of.changes = live_changes_;
-  }
-  return of.instances;
-}
-
 Instance* World::touching_at(const Instance& a, double ax, double ay, KindId kind) const {
   const auto ba = bounds_at(a, ax, ay);
   if (!ba) return nullptr;
-  for (Instance* other : live_of(kind)) {
+  static thread_local std::vector<int> near;
+  index_of(kind).candidates(*ba, near);
+  const std::vector<Instance*>& members = live_of(kind);
+  for (int n : near) {
+    Instance* other = members[size_t(n)];
     if (other == &a) continue;
     const auto bb = bounds_at(*other, other->x, other->y);
     // Most are far off: the boxes alone tell.
@@ -553,8 +555,8 @@ bool World::contains_point(const Instance& inst, double px, double py) const {
 }
 
 Instance* World::at_point(double px, double py, KindId kind) const {
-  for (auto& i : live_)
-    if (def_.kinds.matches(i->kind_, kind) && contains_point(*i, px, py)) return i.get();
+  for (Instance* i : live_of(kind))
+    if (contains_point(*i, px, py)) return i;
   return nullptr;
 }
 
@@ -656,6 +658,7 @@ void World::apply_room_change() {
 }
 
 void World::enter_room(int index) {
+  def_.sprites.begin_visit();
   const RoomDef& r = def_.rooms.at(index);
   view_x = view_y = 0;
   auto stored = stored_.find(r.name);

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "engine/canvas.h"
+#include "engine/collision_index.h"
 #include "engine/font.h"
 #include "engine/input.h"
 #include "engine/instance.h"
@@ -88,15 +90,25 @@ class World {
   Instance* change_kind(Instance& inst, KindId to, bool run_create = true);
 
   // ---- collisions (room positions)
-  struct Bounds {
-    double left, top, right, bottom;  // right and bottom exclusive
-  };
+  using Bounds = engine::Bounds;
   std::optional<Bounds> bounds_at(const Instance& inst, double at_x, double at_y) const;
   bool overlaps_at(const Instance& a, double ax, double ay, const Instance& b) const;
   bool overlaps(const Instance& a, const Instance& b) const { return overlaps_at(a, a.x, a.y, b); }
   Instance* touching_at(const Instance& a, double ax, double ay, KindId kind) const;
   bool contains_point(const Instance& inst, double px, double py) const;
   Instance* at_point(double px, double py, KindId kind) const;
+  // Checks on every collision query that the instances of fixed kinds stand as they were
+  // laid in the grid, and throws std::logic_error naming the kind when one does not (tests
+  // and scripted runs turn it on). Off, a moved one is found once a step and from then on
+  // its kind is treated as moving.
+  void set_checking_fixed(bool on) { checking_fixed_ = on; }
+  // A number that stays the same while the instances of a kind (or group) neither come nor
+  // go, when all of them stand fixed: a test against them alone by an asker that stands
+  // still gives the same answer while it does. None when some of them may move.
+  std::optional<uint64_t> fixed_layout(KindId kind) const;
+  // Something outside the game (a script, a test) has moved instances, fixed ones included:
+  // the grids are laid out afresh.
+  void moved_from_outside() { forget_taken(); }
 
   // ---- rooms (changes take effect at the end of the step)
   const RoomDef& room() const { return def_.rooms.at(room_); }
@@ -153,7 +165,8 @@ class World {
   };
 
   Instance* adopt(std::unique_ptr<Instance> inst, KindId kind, double x, double y);
-  std::vector<Instance*> phase_list() const;
+  // The live instances as a phase begins, in one buffer that each phase of the step refills.
+  const std::vector<Instance*>& phase_list();
   void run_timers(const std::vector<Instance*>& list);
   // What timer n of `inst` is set to for `steps` to pass until it fires: one more when the
   // running timer phase has still to count it in this step.
@@ -177,9 +190,18 @@ class World {
   std::string slot_path(std::string_view slot) const;
   SlotResult read_slot_text(std::string_view slot, std::string& text) const;
   // The live instances of a kind (or group) in creation order, kept between calls until
-  // the live instances change: collision queries ask for the same kinds many times a step.
+  // an instance of it comes or goes: queries ask for the same kinds many times a step.
   const std::vector<Instance*>& live_of(KindId kind) const;
-  void live_changed() { ++live_changes_; }
+  // The grid of a kind's instances, laid out again when they come or go.
+  const CollisionIndex& index_of(KindId kind) const;
+  bool stands_fixed(const Instance& inst) const;
+  // Finds fixed instances that no longer stand as they were laid in the grid.
+  void check_fixed(const CollisionIndex& index) const;
+  void check_all_fixed() const;
+  void fixed_moved(const Instance& inst) const;  // throws when checking; else treats its kind as moving
+  void forget_taken() const;                     // every kind's instances are taken afresh
+  void live_changed();              // any number of instances came or went
+  void live_changed(KindId kind);   // one instance of `kind` came or went
 
   GameDef& def_;
   Input input_;
@@ -189,12 +211,18 @@ class World {
   Globals globals_;
   std::vector<std::unique_ptr<Instance>> live_;       // creation order
   std::vector<std::unique_ptr<Instance>> graveyard_;  // freed at the end of the step
+  std::vector<Instance*> phase_;
   struct LiveOfKind {
-    uint64_t changes = ~uint64_t(0);  // live_changes_ when `instances` was taken
+    bool taken = false, indexed = false;
+    uint64_t layout = 0;  // from `layouts_` when `instances` was taken
     std::vector<Instance*> instances;
+    CollisionIndex index;
   };
-  mutable std::vector<LiveOfKind> live_of_;  // by kind id
-  uint64_t live_changes_ = 0;  // counts every change to which instances are live
+  mutable std::deque<LiveOfKind> live_of_;  // by kind id (grows without moving the others)
+  mutable std::vector<KindId> taken_kinds_;  // the kinds whose `instances` are taken
+  mutable std::vector<bool> moved_fixed_;    // by kind id: found moved, now treated as moving
+  mutable uint64_t layouts_ = 0;
+  bool checking_fixed_ = false;
   std::map<std::string, StoredRoom, std::less<>> stored_;
   int room_ = 0;
   int64_t steps_ = 0;

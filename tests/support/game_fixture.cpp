@@ -9,6 +9,7 @@ namespace game_test {
 GameFixture::GameFixture() : world(coinville::game(), 7) {
   // Tests read the draw record; the pixels are only wanted for screenshots.
   world.canvas().set_rasterize(false);
+  world.set_checking_fixed(true);
 }
 
 void GameFixture::start() { world.start(); }

@@ -68,6 +68,7 @@ Session::Session(engine::GameDef& def, std::string_view file, std::ostream& out,
       keys_only_(options.keys_only) {
   if (options.save_dir.empty()) scratch_.emplace();
   world_.set_save_dir(options.save_dir.empty() ? scratch_->path() : options.save_dir);
+  world_.set_checking_fixed(true);
 }
 
 void Session::list(std::span<const Command> table, std::ostream& out) {
@@ -253,6 +254,7 @@ void Session::set(Args args) {
   const Given given = value_for(target.var, args[1]);
   need_game();
   for (engine::Instance* inst : world_.all(target.kind)) write_var(*inst, target.var, given.value);
+  world_.moved_from_outside();
 }
 
 void Session::debugkeys(Args args) {

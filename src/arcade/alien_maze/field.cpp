@@ -55,6 +55,13 @@ void vgenergy_object::on_create() {
   clear_under_piece();
 }
 
+void vgenergy_object::on_step() {
+  const std::optional<uint64_t> pieces = world().fixed_layout(engine::kind_id<maze_solid>());
+  if (pieces && *pieces == pieces_seen_) return;
+  pieces_seen_ = pieces.value_or(0);
+  clear_under_piece();
+}
+
 void vgenergy_object::clear_under_piece() {
   if (alive() && !free_at(*this, x, y)) destroy();
 }

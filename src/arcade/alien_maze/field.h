@@ -76,10 +76,13 @@ class vgenergy_object : public engine::Instance {
  public:
   vgenergy_object() { depth = alien_maze::dot_depth; }
   void on_create() override;
-  void on_step() override { clear_under_piece(); }
+  void on_step() override;
 
  private:
   void clear_under_piece();
+  // The layout of the pieces when the dot last looked: dots and pieces stand still, so the
+  // answer changes only when pieces come or go. A shortcut, not part of the game's state.
+  uint64_t pieces_seen_ = 0;
 };
 
 // A picture that only stands where it is put.

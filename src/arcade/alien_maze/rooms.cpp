@@ -25,9 +25,9 @@ void define_play_kinds(engine::KindRegistry& kinds) {
   kinds.add_group<boss_laser>();
   add_kinds<vgaliencontrol_object, vgbosslevelcontrol_object, vgalientitle_object,
             vgintermissioncontrol_object, vgintermission_object, vgaliengameover_object>(kinds);
-  add_kinds<vgblock_object, vgwallblockright_object, vgwallblockleft_object,
-            vgwallblockdown_object, vgwallblockup_object, vgcolours_object, vgenergy_object,
-            vgalienintro_object, vgguardintro_object, vgroboguardintro_object,
+  add_fixed_kinds<vgblock_object, vgwallblockright_object, vgwallblockleft_object,
+                  vgwallblockdown_object, vgwallblockup_object, vgenergy_object>(kinds);
+  add_kinds<vgcolours_object, vgalienintro_object, vgguardintro_object, vgroboguardintro_object,
             vgalienlife_object, vglevelstartcontrol_object>(kinds);
   kinds.add<vgalien_object>()
       .touch<vgenergy_object>()
@@ -37,7 +37,7 @@ void define_play_kinds(engine::KindRegistry& kinds) {
       .touch<vgroboclone_object>();
   add_kinds<vgalienfall_object, vgalienjump_object, vgblockalien_object,
             vgblockinvisible_object>(kinds);
-  kinds.add<vgorb_object>().touch<vgblockinvisible_object>();
+  kinds.add<vgorb_object>().touch<vgblockinvisible_object>().stands_fixed();
   add_kinds<vglightning_object, vglightningshort_object, vglightningshortend_object,
             vgorbflash_object>(kinds);
   kinds.add<vgguardrandom_object>().touch<vglightning_object>();
