@@ -1,0 +1,128 @@
+// Things that wait a stated number of steps between the moves of a routine keep those waits
+// to the step: each is watched step by step, and the steps between one change of what it
+// shows and the next are counted.
+#include <algorithm>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "../core/town_fixture.h"
+#include "core/game_state.h"
+#include "districts/beach/sand_sculptures/sand_sculptures.h"
+#include "districts/carnival/streets/streets.h"
+#include "districts/carnival/strength_tester/strength_tester.h"
+#include "districts/carnival/target_throwing/target_throwing.h"
+
+namespace timed_waits_test {
+namespace {
+
+using namespace coinville;
+using Seen = std::vector<double>;
+using Allowed = std::vector<int>;  // the waits that may come at one place of the routine
+
+template <class T>
+T* find(engine::World& w) {
+  return static_cast<T*>(w.first(engine::kind_id<T>()));
+}
+control_object& state(engine::World& w) { return *find<control_object>(w); }
+
+template <class T>
+double x_of(engine::World& w) {
+  const T* inst = find<T>(w);
+  return inst ? inst->x : -1;
+}
+
+Allowed from_to(int low, int high) {
+  Allowed all;
+  for (int n = low; n <= high; ++n) all.push_back(n);
+  return all;
+}
+
+struct Routine {
+  const char* name;
+  const char* room;
+  void (*set_up)(engine::World&);  // run once the room is open, before the first step
+  Seen (*seen)(engine::World&);    // what shows the routine's moves
+  std::vector<Allowed> waits;      // from its first change on, the steps until each next one
+  bool (*at_last_change)(engine::World&) = nullptr;  // what must hold as the routine ends
+  int within = 3000;                                // steps to watch at most
+};
+
+void PrintTo(const Routine& r, std::ostream* os) { *os << r.name; }
+
+class TimedWaits : public town_test::Town, public ::testing::WithParamInterface<Routine> {};
+
+TEST_P(TimedWaits, EveryWaitLastsItsStatedSteps) {
+  const Routine& r = GetParam();
+  open(r.room);
+  r.set_up(world);
+  Seen last = r.seen(world);
+  std::vector<int> changes;
+  for (int step = 1; step <= r.within && changes.size() <= r.waits.size(); ++step) {
+    steps();
+    const Seen now = r.seen(world);
+    if (now != last) changes.push_back(step);
+    last = now;
+  }
+  ASSERT_EQ(changes.size(), r.waits.size() + 1) << "too few changes within " << r.within << " steps";
+  for (size_t i = 0; i < r.waits.size(); ++i) {
+    const int wait = changes[i + 1] - changes[i];
+    const Allowed& allowed = r.waits[i];
+    EXPECT_NE(std::find(allowed.begin(), allowed.end(), wait), allowed.end())
+        << "wait " << i + 1 << " lasted " << wait << " steps; the first allowed is " << allowed.front();
+  }
+  if (r.at_last_change) {
+    EXPECT_TRUE(r.at_last_change(world));
+  }
+}
+
+void pier_couple_comes(engine::World& w) { state(w).pierappear = 1; }
+void nothing(engine::World&) {}
+
+const Allowed sculpting = {80, 120, 160}, sculptor_rest = from_to(50, 99);
+
+INSTANTIATE_TEST_SUITE_P(
+    Routines, TimedWaits,
+    ::testing::Values(
+        // The pier couple shuffles 4 px at a time, 8 px every 35 steps each.
+        Routine{"PierGrandfather", "carnival02", pier_couple_comes,
+                [](engine::World& w) { return Seen{x_of<piergrandpa_object>(w)}; },
+                {{10}, {25}, {10}, {25}, {10}}},
+        Routine{"PierGrandmother", "carnival02", pier_couple_comes,
+                [](engine::World& w) { return Seen{x_of<piergranny_object>(w)}; },
+                {{25}, {10}, {25}, {10}, {25}}},
+        // The head-on pair backs off for 59 steps after a bump and waits 36 before charging.
+        Routine{"BumperCars", "carnival07", nothing,
+                [](engine::World& w) { return Seen{find<bumpercarblue_object>(w)->hspeed}; },
+                {{59}, {36}}},
+        // An order, then 50, 8, 8 and 50 steps of serving, and the cone held 250 steps in all.
+        Routine{"IceCreamChef", "carnival06",
+                [](engine::World& w) { find<chef_object>(w)->timer[0] = 1; },
+                [](engine::World& w) {
+                  const chef_object* chef = find<chef_object>(w);
+                  return Seen{double(chef->sprite), chef->frame, double(w.count(engine::kind_id<icecream_object>())),
+                              find<mancarnival_object>(w)->frame, find<womancarnival_object>(w)->frame};
+                },
+                {{50}, {8}, {8}, {50}, {200}}},
+        // The sculptor works 80, 120 or 160 steps and rests 50 to 99 between.
+        Routine{"SandSculptor", "beach07", nothing,
+                [](engine::World& w) { return Seen{find<mansand_object>(w)->image_speed}; },
+                {sculpting, sculptor_rest, sculpting, sculptor_rest, sculpting, sculptor_rest, sculpting}},
+        // The target throwing's end walker walks for 15 steps once the result has been shown,
+        // and stops at x 460, where the hero is brought back.
+        Routine{"ThrowEndWalker", "carnival08",
+                [](engine::World& w) {
+                  state(w).gamethrow = 1;
+                  w.create<throwheroend_object>(400, 260);
+                  w.create<throwend_object>(0, 0);
+                },
+                [](engine::World& w) {
+                  const throwheroend_object* walker = find<throwheroend_object>(w);
+                  return Seen{walker ? walker->hspeed : -1};
+                },
+                {{15}},
+                [](engine::World& w) { return x_of<throwheroend_object>(w) == 460; }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace timed_waits_test
