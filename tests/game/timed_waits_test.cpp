@@ -2,6 +2,7 @@
 // to the step: each is watched step by step, and the steps between one change of what it
 // shows and the next are counted.
 #include <algorithm>
+#include <cmath>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -9,9 +10,11 @@
 #include "../core/town_fixture.h"
 #include "core/game_state.h"
 #include "districts/beach/sand_sculptures/sand_sculptures.h"
+#include "districts/city/streets/lantern_puzzle.h"
 #include "districts/carnival/streets/streets.h"
 #include "districts/carnival/strength_tester/strength_tester.h"
 #include "districts/carnival/target_throwing/target_throwing.h"
+#include "districts/park/animal_count/animal_count.h"
 
 namespace timed_waits_test {
 namespace {
@@ -80,6 +83,7 @@ void pier_couple_comes(engine::World& w) { state(w).pierappear = 1; }
 void nothing(engine::World&) {}
 
 const Allowed sculpting = {80, 120, 160}, sculptor_rest = from_to(50, 99);
+const Allowed parade_gap = {100, 200};
 
 INSTANTIATE_TEST_SUITE_P(
     Routines, TimedWaits,
@@ -121,8 +125,45 @@ INSTANTIATE_TEST_SUITE_P(
                   return Seen{walker ? walker->hspeed : -1};
                 },
                 {{15}},
-                [](engine::World& w) { return x_of<throwheroend_object>(w) == 460; }}),
+                [](engine::World& w) { return x_of<throwheroend_object>(w) == 460; }},
+        // The lantern puzzle's manhole cover slides aside for 22 steps and back for 23, and
+        // stops over the manhole.
+        Routine{"ManholeCover", "city05",
+                [](engine::World& w) { find<manholecover_object>(w)->coinget = 1; },
+                [](engine::World& w) { return Seen{find<manholecover_object>(w)->hspeed}; },
+                {{22}, {23}},
+                [](engine::World& w) {
+                  const manholecover_object* cover = find<manholecover_object>(w);
+                  return cover->x == cover->xstart;
+                }},
+        // The animal count's parade brings animals at its start and 100, 200 ... 700 steps on;
+        // with this seed one of its moments brings none.
+        Routine{"AnimalParade", "park02",
+                [](engine::World& w) { w.create<spotcontrol_object>(0, 0); },
+                [](engine::World& w) { return Seen{find<spotcontrol_object>(w)->animalcount}; },
+                {parade_gap, parade_gap, parade_gap, parade_gap, parade_gap, parade_gap}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+class CountedHorse : public town_test::Town {};
+
+// The counted horse halts once and trots on after the wait it drew at the halt: 200 steps
+// plus a random number below 400.
+TEST_F(CountedHorse, TrotsOnAfterTheDrawnHalt) {
+  open("park02");
+  const engine::InstanceId id = create("spothorse_object", -100, 222)->id();
+  auto horse = [&] { return static_cast<spothorse_object*>(world.find(id)); };
+  for (int n = 0; n < 400 && horse()->hspeed != 0; ++n) steps();
+  ASSERT_EQ(horse()->hspeed, 0);
+  const double halt = horse()->timer[spothorse_object::trot_on_timer];
+  EXPECT_GE(halt, 200);
+  EXPECT_LT(halt, 600);
+  int halted = 0;
+  while (halted < 700 && horse()->hspeed == 0) {
+    steps();
+    ++halted;
+  }
+  EXPECT_EQ(halted, int(std::ceil(halt)));
+}
 
 }  // namespace
 }  // namespace timed_waits_test
