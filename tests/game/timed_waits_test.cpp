@@ -165,5 +165,40 @@ TEST_F(CountedHorse, TrotsOnAfterTheDrawnHalt) {
   EXPECT_EQ(halted, int(std::ceil(halt)));
 }
 
+class Demonstration : public town_test::Town {};
+
+// The throwing booth's first customer throws 20 steps after each of his three targets comes,
+// the next target comes 20 steps after the last one has fallen out, and 50 and 100 steps
+// after his third throw began he walks off and the keeper walks to his talking place.
+TEST_F(Demonstration, ThrowsAndLeavesOnTime) {
+  open("carnival08");
+  std::vector<int> made = {0}, gone, throws;
+  int walked_off = 0, keeper_walks = 0;
+  int targets = count<throwtargetintro_object>();
+  ASSERT_EQ(targets, 1);
+  bool throwing = false;
+  for (int step = 1; step <= 1000 && !keeper_walks; ++step) {
+    steps();
+    const int now = count<throwtargetintro_object>();
+    if (now > targets) made.push_back(step);
+    if (now < targets) gone.push_back(step);
+    targets = now;
+    const throwplayer_object* player = first<throwplayer_object>();
+    const bool walking = player && player->shows("throwplayerwalk_sprite");
+    const bool throws_now = player && !walking && player->image_speed > 0;
+    if (throws_now && !throwing) throws.push_back(step);
+    throwing = throws_now;
+    if (walking && !walked_off) walked_off = step;
+    if (first<throwman_object>()->hspeed != 0) keeper_walks = step;
+  }
+  ASSERT_EQ(made.size(), 3u);
+  ASSERT_EQ(throws.size(), 3u);
+  ASSERT_GE(gone.size(), 2u);
+  for (size_t i = 0; i < 3; ++i) EXPECT_EQ(throws[i] - made[i], 20) << "throw " << i + 1;
+  for (size_t i = 0; i < 2; ++i) EXPECT_EQ(made[i + 1] - gone[i], 20) << "target " << i + 2;
+  EXPECT_EQ(walked_off - throws[2], 50);
+  EXPECT_EQ(keeper_walks - throws[2], 100);
+}
+
 }  // namespace
 }  // namespace timed_waits_test
