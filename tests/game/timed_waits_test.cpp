@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../core/town_fixture.h"
+#include "arcade/hall/owner_speech.h"
 #include "core/game_state.h"
 #include "districts/beach/sand_sculptures/sand_sculptures.h"
 #include "districts/city/streets/lantern_puzzle.h"
@@ -39,6 +40,17 @@ Allowed from_to(int low, int high) {
   Allowed all;
   for (int n = low; n <= high; ++n) all.push_back(n);
   return all;
+}
+
+// Whether `value` is `base + real(spread)` as the generator drew it somewhere between the
+// states `before` and `after`: the wait as the game drew it, before any timer counted it.
+bool drawn_between(engine::Random before, const engine::Random& after, double base, double spread, double value) {
+  for (int i = 0; i < 10000 && before.state() != after.state(); ++i) {
+    engine::Random at = before;
+    if (std::abs(base + at.real(spread) - value) < 1e-9) return true;
+    before.next();
+  }
+  return false;
 }
 
 struct Routine {
@@ -141,22 +153,33 @@ INSTANTIATE_TEST_SUITE_P(
         Routine{"AnimalParade", "park02",
                 [](engine::World& w) { w.create<spotcontrol_object>(0, 0); },
                 [](engine::World& w) { return Seen{find<spotcontrol_object>(w)->animalcount}; },
-                {parade_gap, parade_gap, parade_gap, parade_gap, parade_gap, parade_gap}}),
+                {parade_gap, parade_gap, parade_gap, parade_gap, parade_gap, parade_gap}},
+        // At the end of the owner's speech the hero cheers, changing frames every 15 steps.
+        Routine{"OwnersSpeechCheer", "arcadeending",
+                [](engine::World& w) { find<arcadeendingcontrol_object>(w)->talk = 11; },
+                [](engine::World& w) {
+                  const heroending_object* hero = find<heroending_object>(w);
+                  return Seen{double(hero->sprite), hero->frame};
+                },
+                {{15}, {15}, {15}, {15}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class CountedHorse : public town_test::Town {};
 
-// The counted horse halts once and trots on after the wait it drew at the halt: 200 steps
-// plus a random number below 400.
+// The counted horse halts once and trots on after the wait it drew at the halt, 200 steps
+// plus a random number below 400, to the step.
 TEST_F(CountedHorse, TrotsOnAfterTheDrawnHalt) {
   open("park02");
   const engine::InstanceId id = create("spothorse_object", -100, 222)->id();
   auto horse = [&] { return static_cast<spothorse_object*>(world.find(id)); };
-  for (int n = 0; n < 400 && horse()->hspeed != 0; ++n) steps();
+  engine::Random before = world.random();
+  for (int n = 0; n < 400 && horse()->hspeed != 0; ++n) {
+    before = world.random();
+    steps();
+  }
   ASSERT_EQ(horse()->hspeed, 0);
   const double halt = horse()->timer[spothorse_object::trot_on_timer];
-  EXPECT_GE(halt, 200);
-  EXPECT_LT(halt, 600);
+  EXPECT_TRUE(drawn_between(before, world.random(), 200, 400, halt)) << halt;
   int halted = 0;
   while (halted < 700 && horse()->hspeed == 0) {
     steps();
@@ -198,6 +221,44 @@ TEST_F(Demonstration, ThrowsAndLeavesOnTime) {
   for (size_t i = 0; i < 2; ++i) EXPECT_EQ(made[i + 1] - gone[i], 20) << "target " << i + 2;
   EXPECT_EQ(walked_off - throws[2], 50);
   EXPECT_EQ(keeper_walks - throws[2], 100);
+}
+
+// The second customer begins each throw at her target's lane the drawn 20 to 49 steps after
+// the target came.
+TEST_F(Demonstration, TheSecondCustomerThrowsAfterTheDrawnWait) {
+  open("carnival08");
+  world.destroy_all(engine::kind_id<throwplayer_object>());
+  world.destroy_all(engine::kind_id<throwtargetintro_object>());
+  engine::Instance* woman = create("throwwoman_object", 404, 260);
+  static_cast<throwwoman_object*>(woman)->throwwomanstop = 1;  // on her last two steps to the spot
+  const engine::InstanceId id = woman->id();
+  auto throwing = [&] {
+    const engine::Instance* her = world.find(id);
+    return her->image_speed > 0 && !her->shows("throwwomanwalk_sprite");
+  };
+  int targets = 0, throws_seen = 0, made_at = 0;
+  double drawn = 0;
+  bool was_throwing = false;
+  for (int step = 1; step <= 1500 && throws_seen < 4; ++step) {
+    const engine::Random before = world.random();
+    steps();
+    const throwtargetintro_object* target = first<throwtargetintro_object>();
+    const int now = count<throwtargetintro_object>();
+    if (now > targets) {
+      const int lane_timer = target->x == 284 ? 1 : target->x == 516 ? 2 : 3;
+      drawn = world.find(id)->timer[lane_timer];
+      made_at = step;
+      EXPECT_TRUE(drawn_between(before, world.random(), 20, 30, drawn)) << drawn;
+    }
+    targets = now;
+    const bool throws_now = throwing();
+    if (throws_now && !was_throwing) {
+      ++throws_seen;
+      EXPECT_EQ(step - made_at, int(std::ceil(drawn))) << "throw " << throws_seen;
+    }
+    was_throwing = throws_now;
+  }
+  EXPECT_EQ(throws_seen, 4);
 }
 
 }  // namespace
