@@ -136,6 +136,21 @@ TEST_F(Skate, AThrowEveryThirtyStepsAndNoneInTheConeRun) {
   EXPECT_EQ(count<letter_object>(), 0);
 }
 
+// In both runs the first cone comes 50 steps after the run's control is made.
+TEST_F(Skate, TheFirstConeComesFiftyStepsAfterTheRunStarts) {
+  for (const double gameskate : {0.0, 2.0}) {
+    open("skate");
+    state().gameskate = gameskate;
+    const auto runs = [this] { return count<skatecontrol_object>() + count<conecontrol_object>(); };
+    for (int i = 0; i < intro_steps + 10 && runs() == 0; ++i) steps();
+    ASSERT_EQ(runs(), 1) << "gameskate " << gameskate;
+    steps(49);
+    EXPECT_EQ(count<cone_object>(), 0) << "gameskate " << gameskate;
+    steps();
+    EXPECT_EQ(count<cone_object>(), 1) << "gameskate " << gameskate;
+  }
+}
+
 TEST_F(Skate, AConeKnocksOnlyWithinTheRidersLane) {
   for (double below : {1.0, 2.0, 46.0, 47.0}) {
     SCOPED_TRACE(below);

@@ -174,12 +174,12 @@ void city03control_object::pay_out() {
   destroy_all<magicquestionscontrol_object>();
   if (hero_object* h = hero()) h->x = free_x;
   free_hero_facing_right();
-  seller_idles_after(*this, womanticket_object::idle_after);
+  seller_idles_after(*this);
 }
 
 void city03control_object::sold_out_bye() {
   free_hero_facing_right();
-  seller_idles_after(*this, womanticket_object::idle_after);
+  seller_idles_after(*this);
 }
 
 // ---------------------------------------------------------------- the seller
@@ -197,9 +197,9 @@ void seller_shows(const engine::Instance& by, double f) {
   by.each<womanticket_object>([f](womanticket_object& seller) { show_still(seller, "womanticket_sprite", f); });
 }
 
-void seller_idles_after(const engine::Instance& by, double after) {
-  by.each<womanticket_object>([after](womanticket_object& seller) {
-    seller.timer[womanticket_object::idle_timer] = after;
+void seller_idles_after(const engine::Instance& by) {
+  by.each<womanticket_object>([](womanticket_object& seller) {
+    seller.timer[womanticket_object::idle_timer] = womanticket_object::idle_after;
   });
 }
 

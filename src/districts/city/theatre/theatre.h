@@ -70,8 +70,8 @@ class womanticket_object : public engine::Instance {
 
 // Shows the seller's frame `f`, still.
 void seller_shows(const engine::Instance& by, double f);
-// Starts the seller's idle cycle `after` steps from now.
-void seller_idles_after(const engine::Instance& by, double after);
+// Starts the seller's idle cycle `womanticket_object::idle_after` steps from now.
+void seller_idles_after(const engine::Instance& by);
 
 // ================================================================ the walks in and out
 

@@ -116,7 +116,7 @@ void womanline2_object::at_window() { timer[zone_timer] = zone_after; }
 
 void womanline2_object::leave_window() {
   seller_shows(*this, 3);
-  seller_idles_after(*this, womanticket_object::idle_after);
+  seller_idles_after(*this);
 }
 
 void womanline2_object::on_timer(int n) {
@@ -135,7 +135,7 @@ void manline3_object::on_create() {
 void manline3_object::at_window() { timer[zone_timer] = zone_after; }
 
 // He gives the seller no wave; she goes back to her idle cycle.
-void manline3_object::leave_window() { seller_idles_after(*this, womanticket_object::idle_after); }
+void manline3_object::leave_window() { seller_idles_after(*this); }
 
 void manline3_object::on_timer(int n) {
   theatre_queuer::on_timer(n);

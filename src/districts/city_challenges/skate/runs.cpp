@@ -16,8 +16,8 @@ constexpr double cone_x = 850, lane_top = 260, lane_spread = 81, rider_lane_dy =
 constexpr double road_speed = 8, cone_speed = 9, gone_x = -100;
 constexpr int max_shown_misses = 5;
 constexpr double misses_to_lose = 5;
-// The first cone comes 51 steps after the run starts.
-constexpr double first_cone_steps = 51;
+// The first cone comes 50 steps after the run starts.
+constexpr double first_cone_steps = 50;
 
 // The cone clearing's mailboxes come served already, their flags up.
 double served_frame(const engine::Instance& by) { return by.exists<conecontrol_object>() ? 1 : 0; }
