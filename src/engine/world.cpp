@@ -178,6 +178,7 @@ void World::step() {
   run_animation(phase_list());
   run_draw(phase_list());
   apply_room_change();
+  mixer_.advance(frames_per_step);
   graveyard_.clear();
   ++steps_;
 }
