@@ -123,6 +123,11 @@ bool Mixer::playing(SoundId id) const {
   return std::any_of(voices_.begin(), voices_.end(), [id](const Voice& v) { return v.id == id; });
 }
 
+std::vector<SoundId> Mixer::heard() const {
+  std::lock_guard lock(mutex_);
+  return heard_;
+}
+
 bool Mixer::heard(SoundId id) const {
   std::lock_guard lock(mutex_);
   return std::find(heard_.begin(), heard_.end(), id) != heard_.end();

@@ -86,7 +86,8 @@ class Mixer {
   void stop_all();
   void stop_loops();         // every looping voice, whatever its sound
   bool playing(SoundId id) const;  // has a voice now
-  // Sounded in the last stretch mixed (or, headless, advanced over).
+  // The sounds that sounded in the last stretch mixed (or, headless, advanced over), each once.
+  std::vector<SoundId> heard() const;
   bool heard(SoundId id) const;
   void set_volume(double v);
 
