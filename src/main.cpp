@@ -2,10 +2,13 @@
 #include <chrono>
 #include <cstdio>
 
+#include "engine/names.h"
 #include "game/game.h"
 #include "platform/platform.h"
 
 int main() {
+  // A name missing from the game is logged once; the player plays on without it.
+  engine::meet_unknown_names(engine::UnknownNames::log_once);
   const auto seed = uint64_t(std::chrono::system_clock::now().time_since_epoch().count());
   engine::World world(coinville::game(), seed);
   std::string error;

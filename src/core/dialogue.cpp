@@ -81,9 +81,18 @@ void talk_controller::put_question() {
 // ---------------------------------------------------------------- fire
 
 void talk_controller::on_key_pressed(Key k) {
-  if (k != Key::fire) return;
+  if (k != Key::fire || question_pending()) return;
   take_answer();
   advance_talk();
+}
+
+// A question reached after this step's step handlers (by a row's action in the drawing) has
+// no pointer until the next step's step handlers, which run after that step's presses. A
+// press meanwhile would find no answer and move the talk past every row: it counts only
+// once the pointer stands.
+bool talk_controller::question_pending() const {
+  const talk_row* row = current_row();
+  return row && row->question != 0 && engine::near(select, row->question - 1);
 }
 
 void talk_controller::take_answer() {

@@ -12,7 +12,7 @@ namespace coinville {
 
 void hero_object::on_create() {
   // One shape for every picture, so that touching never flickers with the walk.
-  mask = world().def().sprites.find("heromask_sprite");
+  mask = world().def().sprites.resolve("heromask_sprite");
   set_sprite("herostandright_sprite");
   frame = 0;
   image_speed = 0;
@@ -76,7 +76,7 @@ void define_hero_touches(engine::GameDef& def) {
   hero.touches.clear();
   hero.touch<coin_base>().touch<door_object>();
   auto touch_named = [&](std::string_view name) {
-    if (const engine::KindId k = def.kinds.find(name); k != engine::no_kind)
+    if (const engine::KindId k = def.kinds.resolve(name); k != engine::no_kind)
       hero.touches.push_back(k);
   };
   touch_named("bus_object");

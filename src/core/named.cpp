@@ -3,7 +3,7 @@
 namespace coinville {
 
 engine::KindId kind_named(const engine::Instance& self, std::string_view kind) {
-  return self.world().def().kinds.find(kind);
+  return self.world().def().kinds.resolve(kind);
 }
 
 int count_named(const engine::Instance& self, std::string_view kind) {

@@ -1,7 +1,8 @@
 #pragma once
-// Reaching kinds of other subsystems by their names, so that code here works with
-// whatever kinds the game has registered: an unknown kind counts 0, has no first
-// instance, creates nothing; an unknown variable reads 0 and takes no value.
+// Reaching kinds of other subsystems by their names, so that code here need not include
+// their headers. An unknown kind is a fault, reported as engine/names.h says; where the
+// game goes on, it counts 0, has no first instance and creates nothing. An unknown
+// variable reads 0 and takes no value.
 #include <string_view>
 
 #include "engine/world.h"

@@ -225,6 +225,7 @@ using talk_lines = std::vector<talk_row>;
 //    asked;
 //  - fire: at a question takes the answer from the pointer; then, while the hero is
 //    frozen, talk_sound and talk + 1 (the press that starts a talk does not advance it);
+//    a press at a question whose pointer is not up yet does nothing;
 //  - drawing: while the hero is frozen, the current row's line centred at (400,362), or
 //    "YES" at (300,362) and "NO" at (500,362), then the row's action.
 // A host derives from it, gives its rows in lines(), and overrides on_step, on_draw or
@@ -265,6 +266,7 @@ class talk_controller : public room_controller {
   void start_talk_on_fire();
   void keep_talk_arrow();
   void put_question();
+  bool question_pending() const;  // the current row asks a question not yet put up
   void take_answer();
   void advance_talk();
   void draw_talk(engine::Canvas& c);

@@ -18,10 +18,14 @@ int Font::text_height(std::string_view text) const {
 }
 
 FontId FontBank::define(std::string name, FontPainter painter) {
-  return named_bank::define(entries_, by_name_, std::move(name), std::move(painter));
+  return named_bank::define(entries_, by_name_, std::move(name), std::move(painter), "font");
 }
 
 FontId FontBank::find(std::string_view name) const { return named_bank::find(by_name_, name); }
+
+FontId FontBank::resolve(std::string_view name) const {
+  return named_bank::resolve(by_name_, name, "font");
+}
 
 const std::string& FontBank::name(FontId id) const { return named_bank::name(entries_, id); }
 

@@ -31,7 +31,9 @@ using FontPainter = std::function<Font()>;
 class FontBank {
  public:
   FontId define(std::string name, FontPainter painter);
-  FontId find(std::string_view name) const;
+  FontId find(std::string_view name) const;  // no_font when unknown
+  // A name the game uses: an unknown one is reported (engine/names.h), then no_font.
+  FontId resolve(std::string_view name) const;
   const std::string& name(FontId id) const;
   const Font& get(FontId id);  // painted the first time
 

@@ -4,6 +4,7 @@
 #include <atomic>
 
 #include "engine/instance.h"
+#include "engine/names.h"
 
 namespace engine {
 
@@ -18,9 +19,11 @@ KindInfo& KindRegistry::slot(KindId id, const char* name) {
   if (size_t(id) >= by_id_.size()) by_id_.resize(size_t(id) + 1);
   if (!by_id_[size_t(id)]) by_id_[size_t(id)] = std::make_unique<KindInfo>();
   KindInfo& k = *by_id_[size_t(id)];
+  // Adding a kind again reaches the same entry; another kind of the same name is refused.
+  if (auto [bound, added] = by_name_.emplace(name, id); !added && bound->second != id)
+    defined_twice("kind", name);
   k.id = id;
   k.name = name;
-  by_name_[name] = id;
   return k;
 }
 
@@ -37,6 +40,12 @@ void KindRegistry::finalize() {
 KindId KindRegistry::find(std::string_view name) const {
   auto it = by_name_.find(std::string(name));
   return it == by_name_.end() ? no_kind : it->second;
+}
+
+KindId KindRegistry::resolve(std::string_view name) const {
+  const KindId id = find(name);
+  if (id == no_kind) unknown_name("kind", name);
+  return id;
 }
 
 const KindInfo* KindRegistry::info(KindId id) const {

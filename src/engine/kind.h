@@ -67,7 +67,9 @@ class KindRegistry {
   // Works out which groups every kind belongs to; called once all kinds are in.
   void finalize();
 
-  KindId find(std::string_view name) const;
+  KindId find(std::string_view name) const;  // no_kind when unknown
+  // A name the game uses: an unknown one is reported (engine/names.h), then no_kind.
+  KindId resolve(std::string_view name) const;
   const KindInfo* info(KindId id) const;
   bool matches(KindId kind, KindId query) const;  // an instance of `kind` answers `query`
   std::vector<const KindInfo*> all() const;

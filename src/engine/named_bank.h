@@ -7,19 +7,16 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/names.h"
+
 namespace engine::named_bank {
 
-// Entry is {name, painter, built}. Defining a known name again replaces its painter and
-// drops what was painted, keeping the id.
+// Entry is {name, painter, built}. A name is defined once: a second definition of a `what`
+// ("sprite", "font") throws.
 template <class Entry, class Painter>
 int define(std::vector<Entry>& entries, std::unordered_map<std::string, int>& by_name,
-           std::string name, Painter painter) {
-  if (auto known = by_name.find(name); known != by_name.end()) {
-    Entry& entry = entries[size_t(known->second)];
-    entry.painter = std::move(painter);
-    entry.built.reset();
-    return known->second;
-  }
+           std::string name, Painter painter, std::string_view what) {
+  if (by_name.count(name)) defined_twice(what, name);
   int id = int(entries.size());
   by_name.emplace(name, id);
   entries.push_back({std::move(name), std::move(painter), nullptr});
@@ -29,6 +26,14 @@ int define(std::vector<Entry>& entries, std::unordered_map<std::string, int>& by
 inline int find(const std::unordered_map<std::string, int>& by_name, std::string_view name) {
   auto known = by_name.find(std::string(name));
   return known == by_name.end() ? -1 : known->second;
+}
+
+// The id of a name the game uses; an unknown one is reported (see names.h) and gives -1.
+inline int resolve(const std::unordered_map<std::string, int>& by_name, std::string_view name,
+                   std::string_view what) {
+  const int id = find(by_name, name);
+  if (id < 0) unknown_name(what, name);
+  return id;
 }
 
 inline bool valid(size_t count, int id) { return id >= 0 && size_t(id) < count; }

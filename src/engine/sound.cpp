@@ -4,6 +4,8 @@
 
 #include "engine/sound.h"
 
+#include "engine/names.h"
+
 namespace engine {
 namespace {
 
@@ -12,18 +14,24 @@ const std::string no_name;
 }  // namespace
 
 SoundId SoundBank::define(std::string name, SoundMaker maker) {
-  auto [found, added] = by_name_.emplace(name, size());
-  if (added) entries_.emplace_back().name = std::move(name);
-  Entry& entry = entries_[size_t(found->second)];
+  if (by_name_.count(name)) defined_twice("sound", name);
+  const SoundId id = size();
+  by_name_.emplace(name, id);
+  Entry& entry = entries_.emplace_back();
+  entry.name = std::move(name);
   entry.maker = std::move(maker);
-  entry.built.reset();  // a redefined sound is made afresh
-  entry.spec.reset();
-  return found->second;
+  return id;
 }
 
 SoundId SoundBank::find(std::string_view name) const {
   auto found = by_name_.find(std::string(name));
   return found == by_name_.end() ? no_sound : found->second;
+}
+
+SoundId SoundBank::resolve(std::string_view name) const {
+  const SoundId id = find(name);
+  if (id == no_sound) unknown_name("sound", name);
+  return id;
 }
 
 const std::string& SoundBank::name(SoundId id) const {

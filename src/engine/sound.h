@@ -46,11 +46,13 @@ size_t sound_length(const SoundSpec& spec);
 
 using SoundMaker = std::function<SoundSpec()>;
 
-// Every sound of the game by name, synthesised on first use and cached.
+// Every sound of the game by name, defined once each, synthesised on first use and cached.
 class SoundBank {
  public:
   SoundId define(std::string name, SoundMaker maker);
-  SoundId find(std::string_view name) const;
+  SoundId find(std::string_view name) const;  // no_sound when unknown
+  // A name the game uses: an unknown one is reported (engine/names.h), then no_sound.
+  SoundId resolve(std::string_view name) const;
   const std::string& name(SoundId id) const;
   int size() const { return int(entries_.size()); }
   // The samples, made the first time (thread-safe to hold once returned).

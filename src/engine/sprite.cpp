@@ -65,10 +65,14 @@ bool Sprite::solid_at(int frame, int px, int py) const {
 }
 
 SpriteId SpriteBank::define(std::string name, SpritePainter painter) {
-  return named_bank::define(entries_, by_name_, std::move(name), std::move(painter));
+  return named_bank::define(entries_, by_name_, std::move(name), std::move(painter), "sprite");
 }
 
 SpriteId SpriteBank::find(std::string_view name) const { return named_bank::find(by_name_, name); }
+
+SpriteId SpriteBank::resolve(std::string_view name) const {
+  return named_bank::resolve(by_name_, name, "sprite");
+}
 
 const std::string& SpriteBank::name(SpriteId id) const { return named_bank::name(entries_, id); }
 

@@ -42,12 +42,14 @@ struct Sprite {
 
 using SpritePainter = std::function<SpriteFrames()>;
 
-// Every sprite of the game by name. Sprites are defined at start-up with a painter and
-// drawn on first use, then cached.
+// Every sprite of the game by name. Sprites are defined once each at start-up with a
+// painter and drawn on first use, then cached.
 class SpriteBank {
  public:
   SpriteId define(std::string name, SpritePainter painter);
   SpriteId find(std::string_view name) const;  // no_sprite when unknown
+  // A name the game uses: an unknown one is reported (engine/names.h), then no_sprite.
+  SpriteId resolve(std::string_view name) const;
   bool known(std::string_view name) const { return find(name) != no_sprite; }
   const std::string& name(SpriteId id) const;
   // Paints the sprite the first time; collision checks ask many times a step, so the

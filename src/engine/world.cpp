@@ -615,7 +615,7 @@ void World::enter_room(int index) {
     return;
   }
   for (const Placed& p : r.placed) {
-    Instance* inst = create(def_.kinds.find(p.kind), p.x, p.y);
+    Instance* inst = create(def_.kinds.resolve(p.kind), p.x, p.y);
     if (inst && p.setup) p.setup(*inst);
   }
 }
@@ -659,10 +659,10 @@ void Instance::draw_self(Canvas& c) const {
   c.sprite(world_->def().sprites.get(sprite), frame, x, y, xscale, yscale, angle, blend, alpha);
 }
 
-void Instance::set_sprite(std::string_view name) { sprite = world_->def().sprites.find(name); }
+void Instance::set_sprite(std::string_view name) { sprite = world_->def().sprites.resolve(name); }
 
 bool Instance::shows(std::string_view sprite_name) const {
-  return sprite != no_sprite && world_->def().sprites.find(sprite_name) == sprite;
+  return sprite != no_sprite && world_->def().sprites.resolve(sprite_name) == sprite;
 }
 
 const std::string& Instance::sprite_name() const {
@@ -675,11 +675,11 @@ int Instance::frame_count() const {
 }
 
 void Instance::play(std::string_view sound, bool loop) const {
-  world_->mixer().play(world_->def().sounds.find(sound), loop);
+  world_->mixer().play(world_->def().sounds.resolve(sound), loop);
 }
 
 void Instance::stop(std::string_view sound) const {
-  world_->mixer().stop(world_->def().sounds.find(sound));
+  world_->mixer().stop(world_->def().sounds.resolve(sound));
 }
 
 }  // namespace engine

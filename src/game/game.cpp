@@ -21,6 +21,7 @@
 #include "core/room_controller.h"
 #include "core/room_facts.h"
 #include "core/scenery/scenery.h"
+#include "core/shared_sounds.h"
 #include "core/talk.h"
 #include "core/title/title.h"
 #include "core/touch/touch_layer.h"
@@ -55,6 +56,7 @@ void define_game(engine::GameDef& def) {
   art::define_fonts(def);
   art::define_hero_sprites(def);
   art::define_shared_props(def);
+  define_shared_sounds(def);
   // The first room of the order is where a new game starts: the title screen, then the
   // introduction that leads into the town.
   define_title(def);

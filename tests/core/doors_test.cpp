@@ -1,5 +1,6 @@
 #include "core/room_controller.h"
 #include "core/room_facts.h"
+#include "engine/names.h"
 #include "town_fixture.h"
 
 namespace town_test {
@@ -159,10 +160,19 @@ TEST_F(Doors, PathDoorHandsTheHeroToItsWalker) {
   EXPECT_EQ(walker->y, 256);
 }
 
-TEST_F(Doors, WithoutItsWalkerThePathDoorKeepsTheHero) {
+TEST_F(Doors, AMissingWalkerKeepsTheHeroInTheGameAndFailsTheTests) {
   stand_at_test_door("nowalkertest_object");
+  engine::meet_unknown_names(engine::UnknownNames::log_once);
   press(Key::down);
+  engine::meet_unknown_names(engine::UnknownNames::fail);
   EXPECT_EQ(count<coinville::hero_object>(), 1);
+  down(Key::down);
+  EXPECT_THROW(
+      try { steps(); } catch (const engine::NameError& e) {
+        EXPECT_STREQ(e.what(), "kind \"missingwalker_object\" is not defined");
+        throw;
+      },
+      engine::NameError);
 }
 
 TEST_F(Doors, FrozenHeroGoesNowhere) {

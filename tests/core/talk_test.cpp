@@ -51,6 +51,11 @@ class chatter_object : public coinville::talk_controller {
     end_talk(12);
     create<coinville::coin_object>(x, y);
   }
+  // The offer again, from the drawing: its pointer comes with the next step's step handlers.
+  void ask_again() {
+    talk = 2;
+    select = answer = 0;
+  }
 
  protected:
   const coinville::talk_lines& lines() const override;
@@ -72,6 +77,7 @@ const coinville::talk_lines chatter_lines = {
     {20, coinville::var_is(&chatter_object::result, 1), coinville::level2_prompt},
     {21, coinville::answered(3), "AGAIN!"},
     {21, coinville::answered(4), "ENOUGH."},
+    {30, &chatter_object::ask_again},
 };
 const coinville::talk_lines& chatter_object::lines() const { return chatter_lines; }
 
@@ -218,6 +224,24 @@ TEST_F(Dialogue, AQuestionPutsThePointerOnYesAndLeftRightMoveIt) {
   EXPECT_EQ(pointer->x, 250);
   EXPECT_EQ(f.played("select1_sound"), 1);
   EXPECT_EQ(host->talk, 2);  // the pointer keys never move the talk on
+}
+
+TEST_F(Dialogue, AQuestionAskedWhileDrawingCountsAPressOnlyOnceItsPointerStands) {
+  start_talk();
+  host->talk = 30;
+  f.step();
+  ASSERT_EQ(host->talk, 2);
+  EXPECT_EQ(f.count<coinville::arrow_object>(), 0);
+  f.press(Key::fire);  // seen before the step handlers put the pointer up
+  EXPECT_EQ(host->talk, 2);
+  EXPECT_EQ(host->answer, 0);
+  EXPECT_EQ(f.played("talk_sound"), 0);
+  EXPECT_EQ(f.count<coinville::arrow_object>(), 1);
+  EXPECT_TRUE(f.text("YES") && f.text("NO"));
+  f.press(Key::fire);
+  EXPECT_EQ(host->answer, 1);
+  EXPECT_EQ(host->talk, 3);
+  EXPECT_TRUE(f.text("GREAT!"));
 }
 
 TEST_F(Dialogue, NoTakesTheAnswerAndShowsItsFirstLineInTheSamePress) {

@@ -1,5 +1,7 @@
 #include "engine/sound.h"
 
+#include "engine/names.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -136,7 +138,7 @@ TEST(Synth, NonsenseParametersGiveQuietSafeSamples) {
   for (float v : s) ASSERT_TRUE(std::isfinite(v) && std::fabs(v) <= 1);
 }
 
-TEST(SoundBank, MakesOnFirstUseAndRedefiningReplaces) {
+TEST(SoundBank, MakesOnFirstUseAndRefusesASecondDefinition) {
   SoundBank bank;
   int made = 0;
   const SoundId beep = bank.define("beep", [&] {
@@ -149,10 +151,11 @@ TEST(SoundBank, MakesOnFirstUseAndRedefiningReplaces) {
   EXPECT_EQ(bank.samples(beep)->size(), 4800u);
   EXPECT_EQ(bank.max_copies(beep), 3);
 
-  EXPECT_EQ(bank.define("beep", [] { return sound_of({flat(Wave::square, 440, 0.2)}, 0.5, 1); }), beep);
+  EXPECT_THROW(bank.define("beep", [] { return sound_of({flat(Wave::square, 440, 0.2)}, 0.5, 1); }),
+               NameError);
   EXPECT_EQ(bank.size(), 1);
-  EXPECT_EQ(bank.max_copies(beep), 1);
-  EXPECT_EQ(bank.samples(beep)->size(), 9600u);
+  EXPECT_EQ(bank.max_copies(beep), 3);
+  EXPECT_EQ(bank.samples(beep)->size(), 4800u);
   EXPECT_EQ(bank.find("beep"), beep);
   EXPECT_EQ(bank.name(beep), "beep");
 }

@@ -1,5 +1,7 @@
 #include "engine/sprite.h"
 
+#include "engine/names.h"
+
 #include <gtest/gtest.h>
 
 namespace engine {
@@ -52,7 +54,7 @@ TEST(Sprite, PreciseMaskIsPerFrameAndWrapsTheFrame) {
   }
 }
 
-TEST(SpriteBank, PaintsOnFirstUseOnlyAndRedefineRepaints) {
+TEST(SpriteBank, PaintsOnFirstUseOnlyAndRefusesASecondDefinition) {
   SpriteBank bank;
   int painted = 0;
   SpriteId id = bank.define("lazy_sprite", [&] {
@@ -67,11 +69,10 @@ TEST(SpriteBank, PaintsOnFirstUseOnlyAndRedefineRepaints) {
   EXPECT_EQ(bank.frame_count(id), 1);
   EXPECT_EQ(painted, 1);
 
-  SpriteId again = bank.define("lazy_sprite", [] { return SpriteFrames{{Image(3, 1), Image(3, 1)}}; });
-  EXPECT_EQ(again, id);
+  EXPECT_THROW(bank.define("lazy_sprite", [] { return SpriteFrames{{Image(3, 1), Image(3, 1)}}; }),
+               NameError);
   EXPECT_EQ(bank.size(), 1);
-  EXPECT_EQ(bank.get(id).width, 3);
-  EXPECT_EQ(bank.frame_count(id), 2);
+  EXPECT_EQ(bank.get(id).width, 2);
   EXPECT_EQ(painted, 1);
 }
 

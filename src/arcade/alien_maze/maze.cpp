@@ -37,8 +37,6 @@ std::string look(std::string_view stem, heading h) {
 }
 
 bool free_at(const engine::Instance& who, double at_x, double at_y) {
-  const engine::RoomDef& room = who.world().room();
-  if (at_x < 0 || at_y < 0 || at_x >= room.width || at_y >= room.height) return false;
   return who.world().touching_at(who, at_x, at_y, engine::kind_id<maze_solid>()) == nullptr;
 }
 
@@ -46,8 +44,14 @@ bool free_toward(const engine::Instance& who, heading h) {
   return free_at(who, who.x + cell * step_x(h), who.y + cell * step_y(h));
 }
 
+bool beam_free_at(const engine::Instance& who, double at_x, double at_y) {
+  const engine::RoomDef& room = who.world().room();
+  if (at_x < 0 || at_y < 0 || at_x >= room.width || at_y >= room.height) return false;
+  return free_at(who, at_x, at_y);
+}
+
 void use_mask(engine::Instance& who, std::string_view mask) {
-  who.mask = who.world().def().sprites.find(mask);
+  who.mask = who.world().def().sprites.resolve(mask);
 }
 
 double world_tint(double bosslevel) {

@@ -33,14 +33,16 @@ std::string look(std::string_view stem, heading h);
 
 // What blocks the walkers and the beams: the maze pieces and the orbs.
 struct maze_solid {
-  static constexpr const char* kind_name = "maze_solid";
+  static constexpr const char* kind_name = "alienmaze_solid";
   virtual ~maze_solid() = default;
 };
 
-// Whether `who`, moved to (at_x, at_y), would stay inside the room and touch no maze solid:
-// the pieces as they stand now.
+// Whether `who`, moved to (at_x, at_y), would touch no maze solid: the pieces as they stand
+// now. The walkers and the dots ask only this.
 bool free_at(const engine::Instance& who, double at_x, double at_y);
 bool free_toward(const engine::Instance& who, heading h);  // the neighbour cell
+// The same, and inside the room: a beam never leaves it, whatever the maze.
+bool beam_free_at(const engine::Instance& who, double at_x, double at_y);
 
 // Collision shapes by name: a whole cell (blocks, orbs), a walker's outline, a dot, a beam
 // piece, a piece of the border. Each has its top left corner at the piece's position but the

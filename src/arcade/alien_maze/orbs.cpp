@@ -53,7 +53,7 @@ void vgorb_object::on_touch(engine::Instance& marker) {
   if (!marker.is<vgblockinvisible_object>() || !exists<vgalien_object>() || orbshoot == 1) return;
   orbshoot = 1;
   const heading h = alien_push(*this);
-  if (h != heading::none && free_at(*this, x + cell * step_x(h), y + cell * step_y(h))) {
+  if (h != heading::none && beam_free_at(*this, x + cell * step_x(h), y + cell * step_y(h))) {
     const beam_start s = start_of(h);
     if (s.cap) create<vglightningshort_object>(x + s.cap_x, y + s.cap_y);
     create<vglightning_object>(x + s.piece_x, y + s.piece_y);
@@ -79,7 +79,7 @@ void recharge_orbs(const engine::Instance& by) {
 heading beam_heading(const engine::Instance& piece) { return heading_of(piece.sprite_name()); }
 
 // Each piece makes the next at once, so one push fills the corridor in a single step. The
-// free test keeps the chain inside the room whatever the maze.
+// beam's free test keeps the chain inside the room whatever the maze.
 void vglightning_object::on_create() {
   const heading h = alien_push(*this);
   if (h == heading::none) {
@@ -91,16 +91,16 @@ void vglightning_object::on_create() {
   switch (h) {
     case heading::right:
     case heading::left:
-      if (free_at(*this, ahead_x, ahead_y)) create<vglightning_object>(ahead_x, ahead_y);
+      if (beam_free_at(*this, ahead_x, ahead_y)) create<vglightning_object>(ahead_x, ahead_y);
       if (touching_at<vgorb_object>(ahead_x, ahead_y))
         create<vglightningshortend_object>(x + 4 * step_x(h), y);
       break;
     case heading::down:
-      if (free_at(*this, ahead_x - 2, ahead_y)) create<vglightning_object>(ahead_x, ahead_y);
-      if (!free_at(*this, ahead_x, ahead_y)) create<vglightningshortend_object>(x, y + 8);
+      if (beam_free_at(*this, ahead_x - 2, ahead_y)) create<vglightning_object>(ahead_x, ahead_y);
+      if (!beam_free_at(*this, ahead_x, ahead_y)) create<vglightningshortend_object>(x, y + 8);
       break;
     default:
-      if (free_at(*this, ahead_x - 2, ahead_y)) create<vglightning_object>(ahead_x, ahead_y);
+      if (beam_free_at(*this, ahead_x - 2, ahead_y)) create<vglightning_object>(ahead_x, ahead_y);
   }
   set_sprite(look("vglightning", h));
   image_speed = beam_animation;

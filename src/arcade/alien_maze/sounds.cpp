@@ -31,15 +31,6 @@ SoundSpec collect() {
           .volume = 0.18, .max_copies = 2};
 }
 
-// The lightning's crackle: noise over a falling buzz.
-SoundSpec lightning() {
-  return {.tones = {{.wave = Wave::noise, .freq = 6000, .freq_end = 2000, .attack = 0.002,
-                     .sustain = 0.25, .decay = 0.1, .volume = 0.7},
-                    {.wave = Wave::saw, .freq = 880, .freq_end = 110, .attack = 0.002,
-                     .sustain = 0.3, .decay = 0.05, .vibrato_rate = 40, .vibrato_depth = 0.1}},
-          .volume = 0.35};
-}
-
 SoundSpec laser() {
   std::vector<Tone> zaps;
   for (int i = 0; i < 3; ++i)
@@ -158,13 +149,6 @@ void define_alien_maze_sounds(engine::GameDef& def) {
   s.define(alien_maze::world_tunes[2], world3_tune);
   s.define(alien_maze::boss_tune, boss_music);
   s.define("vgalienstory_sound", story_music);
-  define_sound_once(def, "beam_sound", lightning);
-  define_sound_once(def, "knightjump_sound", [] { return blip(Wave::square, 330, 880, 0.08); });
-  define_sound_once(def, "knighthit_sound", [] { return blip(Wave::noise, 4000, 500, 0.1); });
-  define_sound_once(def, "flash_sound", [] { return blip(Wave::sine, 800, 2400, 0.15); });
-  define_sound_once(def, "warning_sound", [] { return blip(Wave::square, 660, 660, 0.1); });
-  define_sound_once(def, "sadface_sound", [] { return blip(Wave::triangle, 440, 110, 0.5); });
-  define_sound_once(def, "bounce_sound", [] { return blip(Wave::sine, 200, 90, 0.1); });
 }
 
 }  // namespace coinville

@@ -57,19 +57,10 @@ SoundSpec title_flash() {
           .volume = 0.35};
 }
 
-SoundSpec hoofbeat() {
-  return {.tones = {{.wave = Wave::noise, .freq = 900, .freq_end = 300, .attack = 0.001,
-                     .sustain = 0.02, .decay = 0.05},
-                    {.wave = Wave::triangle, .freq = 140, .freq_end = 90, .attack = 0.001,
-                     .sustain = 0.02, .decay = 0.05}},
-          .volume = 0.25, .max_copies = 3};
-}
-
 }  // namespace
 
 void define_castle_defence_sounds(engine::GameDef& def) {
   auto& s = def.sounds;
-  s.define("knightjump_sound", [] { return blip(330, 880, 0.08); });
   s.define("knightdrop_sound", [] { return blip(700, 260, 0.08); });
   s.define("knightdefend_sound", [] { return blip(1200, 1000, 0.05, 0.25); });
   s.define("knightslash_sound", [] { return burst(9000, 3000, 1400, 500, 0.06, 0.25); });
@@ -80,13 +71,6 @@ void define_castle_defence_sounds(engine::GameDef& def) {
   s.define("beam_sound", beam);
   s.define("skull_sound", skull);
   s.define("flash_sound", title_flash);
-  define_sound_once(def, "knightshield_sound", [] { return blip(1800, 1500, 0.04, 0.3); });
-  define_sound_once(def, "hit_sound", [] { return burst(5000, 800, 440, 80, 0.12, 0.4); });
-  define_sound_once(def, "crash_sound", [] { return burst(2500, 150, 120, 40, 0.5, 0.5); });
-  define_sound_once(def, "splash_sound", [] { return burst(6000, 1500, 300, 200, 0.12, 0.25); });
-  define_sound_once(def, "throw_sound", [] { return burst(7000, 4000, 900, 1200, 0.04, 0.2); });
-  define_sound_once(def, "select2_sound", [] { return blip(880, 1320, 0.06); });
-  define_sound_once(def, "footstep2_sound", hoofbeat);
 }
 
 }  // namespace coinville

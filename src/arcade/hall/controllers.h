@@ -24,6 +24,7 @@ class arcade_hall_controller : public talk_controller {
   bool in_talk() const override;  // exactly one seated hero
 
  private:
+  void free_seat_for_returned_hero();
   void keep_more_arrow();
   void seat_hero();
   void end_dialogue();

@@ -115,28 +115,6 @@ std::array<art::FigureLook, 8> player_looks() {
   return looks;
 }
 
-// The doors: two glass leaves that slide apart over frames 0 to 8 and back over 9 to 15.
-constexpr int doors_w = 48, doors_h = 84;
-engine::SpriteFrames sliding_doors() {
-  return sketched_frames(16, doors_w, doors_h, doors_w / 2, doors_h, [](Sketch& s, int frame) {
-    const int open = frame <= 8 ? frame : 16 - frame;  // 0 shut .. 8 wide open
-    const double gap = open * 2.75;                      // each leaf slides 22 px
-    s.layer(art::plain_layer());
-    s.rect(-24, -84, 24, 0, flat(night));               // the dark hall behind
-    s.rect(-24, -84, 24, -80, flat(grey3));
-    s.layer(art::unringed_layer(1));
-    for (int side : {-1, 1}) {
-      const double inner = side * gap, outer = side * (gap + 24);
-      s.rect(std::min(inner, outer), -80, std::max(inner, outer), 0, material::glass);
-    }
-    s.layer(art::plain_layer());
-    for (int side : {-1, 1}) {
-      const double handle = side * (gap + 3);
-      s.dots(handle - 1, -44, handle + 1, -34, grey2);
-    }
-  });
-}
-
 // A neon sign that reads ARCADE in blocks, its letters lighting up one after another.
 engine::SpritePainter neon_sign(Color glow) {
   return [glow] {
@@ -220,7 +198,6 @@ void define_pictures(engine::GameDef& def) {
   owner.sleeves = art::Sleeves::long_sleeves;
   owner.bottom_colour = material::dark_cloth;
   def.sprites.define("arcadeowner_sprite", art::figure_painter(owner, art::Pose::talk, art::Facing::left));
-  def.sprites.define("slidingdoors_sprite", sliding_doors);
   def.sprites.define("arcadetext1_sprite", neon_sign(sky_light));
   def.sprites.define("arcadetext2_sprite", neon_sign(orange));
   def.sprites.define("arcadelight_sprite", ceiling_light);

@@ -68,6 +68,7 @@ bool arcade_hall_controller::in_talk() const { return exactly_one<heroarcade_obj
 
 void arcade_hall_controller::on_step() {
   room_controller::on_step();  // no clouds indoors
+  free_seat_for_returned_hero();
   keep_more_arrow();
   put_question();
   seat_hero();
@@ -77,6 +78,13 @@ void arcade_hall_controller::keep_more_arrow() {
   if (talkarrow != 0 || !in_talk() || engine::near(answer, 2)) return;
   talkarrow = 1;
   create<talkarrow2_object>(talkarrow_x, talkarrow_y);
+}
+
+// The platformer records no result: the hero its end brings ends the wait in the step he
+// arrives, before the seat, the more-arrow or the line could show again. Only that return
+// puts a walking hero beside the seated one.
+void arcade_hall_controller::free_seat_for_returned_hero() {
+  if (exists<hero_object>() && exists<heroarcade_object>()) end_dialogue();
 }
 
 // Fire at a cabinet that stands and whose game is in place seats the hero there. The press
@@ -126,12 +134,7 @@ void arcade_hall_controller::read_result() {
   if (!seated) return;
   const int cabinet = seat_of_pose(*seated);
   const cabinet_game* game = cabinet_game_at(world().room().name, cabinet);
-  if (!game) return;
-  if (!game->result) {
-    // A game without a result (the platformer) brings a new hero when it is over.
-    if (exists<hero_object>()) end_dialogue();
-    return;
-  }
+  if (!game || !game->result) return;  // the platformer's return is settled in the step
   control_object* state = first<control_object>();
   if (!state) return;
   double& result = state->*(game->result);

@@ -45,7 +45,7 @@ bool outside_room(const engine::Instance& thing) {
 // ---------------------------------------------------------------- the living player
 
 void obj_player::on_create() {
-  mask = world().def().sprites.find("spr_playermask");
+  mask = world().def().sprites.resolve("spr_playermask");
   dir = 1;
   pose("spr_playerright", "spr_playerleft", 0);
 }

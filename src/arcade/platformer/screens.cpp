@@ -102,7 +102,7 @@ void obj_gameover::on_draw(engine::Canvas& c) {
 void border_object::on_create() { visible = true; }
 
 void border_object::on_draw_screen(engine::Canvas& c) {
-  if (const engine::SpriteId bezel = world().def().sprites.find("spr_border"); bezel != engine::no_sprite)
+  if (const engine::SpriteId bezel = world().def().sprites.resolve("spr_border"); bezel != engine::no_sprite)
     c.sprite(world().def().sprites.get(bezel), 0, 0, 0);
 }
 

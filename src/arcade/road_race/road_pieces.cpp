@@ -159,7 +159,7 @@ vgwater_object::vgwater_object() : road_scroller("", water_gone_y, water_depth) 
 void vgwater_object::on_create() {
   road_scroller::on_create();
   set_sprite(water_pictures[theme_now(*this, water_themes) - 1]);
-  mask = world().def().sprites.find("vgwatermask_sprite");  // the water between the banks
+  mask = world().def().sprites.resolve("vgwatermask_sprite");  // the water between the banks
 }
 
 vgwaterroadwidedown_object::vgwaterroadwidedown_object()

@@ -44,24 +44,6 @@ SoundSpec light_beep(double freq, double length) {
           .volume = 0.3, .max_copies = 1};
 }
 
-// A wreck: a burst of noise over a falling thud.
-SoundSpec wreck_sound() {
-  return {.tones = {{.wave = Wave::noise, .freq = 4000, .freq_end = 400, .attack = 0.002,
-                     .sustain = 0.12, .decay = 0.35},
-                    {.wave = Wave::square, .freq = 180, .freq_end = 40, .attack = 0.002,
-                     .sustain = 0.15, .decay = 0.2, .volume = 0.7}},
-          .volume = 0.45};
-}
-
-// Metal on metal: a short clank.
-SoundSpec bump_sound() {
-  return {.tones = {{.wave = Wave::noise, .freq = 3000, .freq_end = 1200, .attack = 0.001,
-                     .sustain = 0.03, .decay = 0.08},
-                    {.wave = Wave::square, .freq = 520, .freq_end = 300, .attack = 0.001,
-                     .sustain = 0.04, .decay = 0.06, .volume = 0.6}},
-          .volume = 0.35};
-}
-
 }  // namespace
 
 void define_road_race_sounds(engine::GameDef& def) {
@@ -70,8 +52,6 @@ void define_road_race_sounds(engine::GameDef& def) {
   def.sounds.define("carjump_sound", jump_sound);
   def.sounds.define("trafficlight1_sound", [] { return light_beep(440, 0.25); });
   def.sounds.define("trafficlight2_sound", [] { return light_beep(880, 0.6); });
-  define_sound_once(def, "explosion_sound", wreck_sound);
-  define_sound_once(def, "crash_sound", bump_sound);
 }
 
 }  // namespace coinville

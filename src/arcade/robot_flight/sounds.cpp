@@ -13,15 +13,6 @@ using engine::Wave;
 
 namespace {
 
-// A bat's cry: two quick high squeaks.
-SoundSpec bat_sound() {
-  auto squeak = [](double start) {
-    return Tone{.wave = Wave::square, .start = start, .freq = 2600, .freq_end = 3400,
-                .attack = 0.002, .sustain = 0.025, .decay = 0.02, .duty = 0.25};
-  };
-  return {.tones = {squeak(0), squeak(0.07)}, .volume = 0.2, .max_copies = 3};
-}
-
 // A mosquito's whine, wavering, for as long as it chases.
 SoundSpec mosquito_sound() {
   return {.tones = {{.wave = Wave::saw, .freq = 620, .attack = 0.05, .sustain = 2.2, .decay = 0.3,
@@ -43,15 +34,6 @@ SoundSpec dragonfire_sound() {
                     {.wave = Wave::square, .freq = 160, .freq_end = 70, .attack = 0.01,
                      .sustain = 0.15, .decay = 0.12, .volume = 0.5, .duty = 0.3}},
           .volume = 0.35};
-}
-
-// A crash: something knocked out of the air.
-SoundSpec hit_sound() {
-  return {.tones = {{.wave = Wave::noise, .freq = 5000, .freq_end = 800, .attack = 0.002,
-                     .sustain = 0.06, .decay = 0.18},
-                    {.wave = Wave::square, .freq = 440, .freq_end = 80, .attack = 0.002,
-                     .sustain = 0.12, .decay = 0.1, .volume = 0.7}},
-          .volume = 0.4};
 }
 
 // The play room's tune: a driving bass of eighths under a square-wave lead, four bars in A
@@ -84,12 +66,10 @@ SoundSpec robot_tune() {
 }  // namespace
 
 void define_robot_flight_sounds(engine::GameDef& def) {
-  def.sounds.define("bat_sound", bat_sound);
   def.sounds.define("mosquito_sound", mosquito_sound);
   def.sounds.define("mosquitofall_sound", mosquitofall_sound);
   def.sounds.define(robot_music, robot_tune);
-  define_sound_once(def, "dragonfire_sound", dragonfire_sound);
-  define_sound_once(def, "hit_sound", hit_sound);
+  def.sounds.define("dragonfire_sound", dragonfire_sound);
 }
 
 }  // namespace coinville

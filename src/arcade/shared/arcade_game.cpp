@@ -48,10 +48,6 @@ void clear_town_actors(const engine::Instance& title) {
   remove_clouds(title);
 }
 
-void define_sound_once(engine::GameDef& def, const char* name, engine::SoundMaker maker) {
-  if (def.sounds.find(name) == engine::no_sound) def.sounds.define(name, std::move(maker));
-}
-
 void back_to_hall(const engine::Instance& by) { leave_for_hall(by, "arcade"); }
 
 // The town plays no looping sound of its own, so every loop playing now is the game's.

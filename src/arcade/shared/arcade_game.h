@@ -12,8 +12,7 @@
 // - back_to_hall: the way back to the first hall after a game over;
 // - leave_for_hall: every way of a cabinet game back into a hall or on to the owner's
 //   speech (the two above and the platformer's end) goes through it, and it stops every
-//   looping sound, so that no tune or engine hum of the game goes on in the town;
-// - define_sound_once: a game's sound under a name the town may use too.
+//   looping sound, so that no tune or engine hum of the game goes on in the town.
 #include <string_view>
 
 #include "engine/world.h"
@@ -40,8 +39,6 @@ class arcade_banner : public engine::Instance {
 };
 
 void clear_town_actors(const engine::Instance& title);
-// A sound the town may already have under this name keeps the town's.
-void define_sound_once(engine::GameDef& def, const char* name, engine::SoundMaker maker);
 void back_to_hall(const engine::Instance& by);
 void leave_for_hall(const engine::Instance& by, std::string_view hall);
 

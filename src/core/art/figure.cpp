@@ -9,8 +9,9 @@ namespace coinville::art {
 
 int pose_frames(Pose pose) {
   switch (pose) {
-    case Pose::walk:
     case Pose::run:
+      return 10;
+    case Pose::walk:
     case Pose::carry_tray:
     case Pose::carry_basket:
       return 6;

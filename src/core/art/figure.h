@@ -37,7 +37,7 @@ enum class Facing { right, left, up, down };
 enum class Pose {
   stand,         // any facing
   walk,          // any facing, 6 frames; frame 1 is a footfall
-  run,           // side, 6 frames; frame 1 is a footfall
+  run,           // side, 10 frames; frames 1 and 6 are footfalls
   talk,          // side, 2 frames: a gesture, the mouth open in frame 1
   cheer,         // front, 2 frames: arms up, then fists pumped
   sit_down,      // front, 7 frames: seated upright (0), leaning back by frame 6

@@ -80,35 +80,44 @@ void swing_arms(Side& a, double near) {
   for (int i = 0; i < 2; ++i) a.elbow[i] = 12 + std::max(0.0, a.arm[i]) * 0.6;
 }
 
-// One stride of six frames: pass, contact (the footfall), down, and the same on the other leg.
+// One stride: a few frames leading with the near leg, then as many with the far one. The
+// entry at index 1 is the lead foot's contact (the footfall).
 // {supporting thigh, knee, swinging thigh, knee, near arm}
 struct Stride {
   double support, support_knee, swinging, swinging_knee, near_arm;
 };
 
-Side stride_frame(const Stride table[3], int frame, double lean, double elbow_base) {
-  const Stride& t = table[frame % 3];
+template <int N>
+Side stride_frame(const Stride (&table)[N], int frame, double lean, double elbow_base) {
+  const Stride& t = table[frame % N];
   Side a;
   a.lean = lean;
-  // Frames 0-2 lead with the near leg, frames 3-5 with the far one.
-  const int lead = frame < 3 ? 1 : 0, other = 1 - lead;
+  // The first N frames lead with the near leg, the next N with the far one.
+  const bool near_leads = frame % (2 * N) < N;
+  const int lead = near_leads ? 1 : 0, other = 1 - lead;
   a.thigh[lead] = t.swinging, a.knee[lead] = t.swinging_knee;
   a.thigh[other] = t.support, a.knee[other] = t.support_knee;
-  swing_arms(a, frame < 3 ? t.near_arm : -t.near_arm);
+  swing_arms(a, near_leads ? t.near_arm : -t.near_arm);
   for (int i = 0; i < 2; ++i) a.elbow[i] += elbow_base;
   return a;
 }
 
-// Walking: frame 0 the near leg passes, 1 it lands ahead (the footfall), 2 takes the weight.
+// Walking, six frames: 0 the near leg passes, 1 it lands ahead (the footfall), 2 takes the
+// weight.
 constexpr Stride walk_table[3] = {
     {-2, 4, 14, 46, -6},
     {-22, 14, 26, 4, -24},
     {-18, 40, 12, 14, -14},
 };
-constexpr Stride run_table[3] = {
-    {-8, 14, 38, 100, -24},
+// Running, ten frames, each leg's footfall at 1 and 6: 0 the lead leg swings through tucked,
+// 1 lands ahead, 2 takes the weight, 3 is under the body, 4 pushes off as the other comes
+// through; each leg thus goes on, frame by frame, as the other one's entries.
+constexpr Stride run_table[5] = {
+    {-35, 40, 38, 100, -24},
     {-40, 50, 42, 22, -48},
     {-30, 100, 18, 34, -32},
+    {-5, 110, 2, 28, -8},
+    {20, 105, -22, 16, 14},
 };
 
 Skeleton side_walk(const Body& b, int frame) { return side(b, stride_frame(walk_table, frame, 3, 0)); }

@@ -48,6 +48,8 @@ void define_hero_sprites(engine::GameDef& def) {
   def.sprites.define("herowin_sprite", figure_painter(hero, Pose::cheer, Facing::down));
   def.sprites.define("herorunright_sprite", figure_painter(hero, Pose::run, Facing::right));
   def.sprites.define("heroslideright_sprite", figure_painter(hero, Pose::slide, Facing::right));
+  def.sprites.define("herojumpright_sprite", figure_painter(hero, Pose::jump, Facing::right));
+  def.sprites.define("herojumpleft_sprite", figure_painter(hero, Pose::jump, Facing::left));
   def.sprites.define("heroarcade3_sprite", figure_painter(hero, Pose::arcade, Facing::up));
   def.sprites.define("herosit1_sprite", figure_painter(hero, Pose::sit_down, Facing::down));
   def.sprites.define("herosit2_sprite", figure_painter(hero, Pose::stand_up, Facing::down));

@@ -166,7 +166,7 @@ engine::BackgroundPainter closing_card(engine::GameDef& def) {
       for (int x = -56; x <= 56; ++x)
         if (x * x + y * y <= 56 * 56) room.put(400 + x, 320 + y, palette::cloud);
     skyline(room, 340, 60, palette::wine, palette::sun);
-    const engine::FontId font = def.fonts.find("game_font");
+    const engine::FontId font = def.fonts.resolve("game_font");
     if (font != engine::no_font) big_text(room, def.fonts.get(font), "THE  END", 400, 44, 7, palette::sun);
   };
 }

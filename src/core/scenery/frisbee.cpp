@@ -35,7 +35,7 @@ void frisbee_player::on_create() {
   set_sprite(picture_);
   // The players' own shape, narrower than their arms, so that a thrower never touches the
   // frisbee he has just let go.
-  mask = world().def().sprites.find("frisbeeplayermask_sprite");
+  mask = world().def().sprites.resolve("frisbeeplayermask_sprite");
   // She stands ready for her first throw; he holds his arm out for the first catch.
   start(first_throw_ > 0 ? frisbee_phase{throw_frame, 0, throw_timer, first_throw_}
                          : phases[release_timer]);

@@ -84,7 +84,7 @@ void squirrel_object::bind(engine::VarVisitor& v) {
 
 void squirreltree_object::on_create() {
   set_sprite("squirreltree_sprite");
-  mask = world().def().sprites.find("squirreltrunk_sprite");
+  mask = world().def().sprites.resolve("squirreltrunk_sprite");
   frame = 0;
   image_speed = 0;
 }

@@ -78,7 +78,7 @@ void titlecontrol_object::on_draw(engine::Canvas& c) {
   // The stage's curtains, pelmet and audience stand in front of the scenes, so the actors
   // come on and go off behind them.
   engine::SpriteBank& sprites = world().def().sprites;
-  const engine::SpriteId front = sprites.find("titlestagefront_sprite");
+  const engine::SpriteId front = sprites.resolve("titlestagefront_sprite");
   if (front != engine::no_sprite) c.sprite(sprites.get(front), 0, 0, 0);
   draw_text_in(c, *this, "font5", 10, 10, "Vers. 1.6");
 }

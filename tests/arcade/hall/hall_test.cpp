@@ -214,12 +214,19 @@ TEST_F(Hall, TheSecondHallOffersThePlatformerAndStandsFreeWhenItIsOver) {
   presses(5);
   ASSERT_EQ(room(), "rm_attract");
   EXPECT_EQ(state().coins, 0);
-  // The platformer's end brings a new hero to the middle of the hall.
+  // The platformer's end brings a new hero to the middle of the hall, which is clean in the
+  // first step he is there: no seat, no more-arrow, no line.
   create("hero_object", 400, 256);
   world.goto_room("arcade1");
-  steps(2);
+  steps(2);  // the change at the end of the first step, the hall's first step
   EXPECT_EQ(count<heroarcade_object>(), 0);
+  EXPECT_EQ(count<talkarrow2_object>(), 0);
   EXPECT_EQ(first<arcadecontrol1_object>()->talk, 0);
+  for (const engine::DrawRecord& d : world.canvas().records()) {
+    EXPECT_NE(d.name, "heroarcade1_sprite");
+    EXPECT_NE(d.name, "talkarrow_sprite");
+    EXPECT_NE(d.text, "THE  TITLE  OF  THIS  GAME  IS  'RAVOK'.");
+  }
   ASSERT_EQ(count<hero_object>(), 1);
   sit_at(cabinet_x[1]);
   EXPECT_EQ(count<heroarcade_object>(), 1);

@@ -1,6 +1,6 @@
 #pragma once
-// The town with its buses, and the park's man who has just missed one, whose presence keeps
-// the empty buses of a stop away.
+// The town with its buses; the park's man who has just missed one (whose presence keeps the
+// empty buses of a stop away) is made by name.
 #include <functional>
 
 #include "../town_fixture.h"
@@ -8,16 +8,11 @@
 
 namespace bus_test {
 
-class busman_object : public engine::Instance {
-  COINVILLE_KIND(busman_object)
-};
-
 inline engine::GameDef& bus_game() {
   static engine::GameDef def = [] {
     engine::GameDef d;
     coinville::define_game(d);
     town_test::add_missing_pictures(d);
-    d.kinds.add<busman_object>();
     return d;
   }();
   return def;

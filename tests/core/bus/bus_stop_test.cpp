@@ -85,7 +85,12 @@ TEST_F(Bus, NoEmptyBusWithoutOneStopSignOneHeroOrWithTheBusMan) {
       {"no stop", [this] { world.destroy_all(engine::kind_id<coinville::busstop_object>()); }},
       {"two stops", [this] { create("busstop_object", 100, 256); }},
       {"two heroes", [this] { create("hero_object", 100, 256); }},
-      {"the bus man", [this] { create("busman_object", 100, 256); }},
+      {"the bus man",
+       [this] {  // he stays where he stands for the whole wait
+         engine::Instance* man = create("busman_object", 100, 256);
+         man->hspeed = 0;
+         for (double& t : man->timer) t = 0;
+       }},
   };
   for (const Case& c : cases) {
     open("park01");

@@ -117,10 +117,15 @@ TEST_F(Theatre, EachLeaverWavesTheSellerOffAndVanishesAsAShadowAtTheDoorway) {
   // 57 steps to the door (114 px), 48 up to the doorway, then 50 as a shadow.
   steps(57 + 48 - 50);
   EXPECT_EQ(count<womanline1_object>(), 0);
-  ASSERT_EQ(count<womanline1shadow_object>(), 1);
-  EXPECT_EQ(first<womanline1shadow_object>()->y, theatre_street::doorway_y);
-  steps(50);
-  EXPECT_EQ(count<womanline1shadow_object>(), 0);
+  auto* shadow = first<womanlineshadow1_object>();
+  ASSERT_NE(shadow, nullptr);
+  EXPECT_EQ(shadow->y, theatre_street::doorway_y);
+  EXPECT_TRUE(shadow->shows("womanlineshadow1_sprite")) << "a silhouette, not a blank";
+  const double shadow_x = shadow->x;
+  steps(10);
+  EXPECT_EQ(shadow->x, shadow_x + 20) << "it walks on into the doorway";
+  steps(40);
+  EXPECT_EQ(count<womanlineshadow1_object>(), 0);
 }
 
 TEST_F(Theatre, TheJoiningWomanJoinsOnlyOnTheTheatreStreet) {

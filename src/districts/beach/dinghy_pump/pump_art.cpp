@@ -275,16 +275,6 @@ engine::SoundSpec boat_sound() {  // the dinghy swells: a rubbery rising squeak
           .volume = 0.4};
 }
 
-engine::SoundSpec crash_sound() {  // the burst: a bang, then the air hissing out
-  return {.tones = {{.wave = engine::Wave::noise, .freq = 3000, .freq_end = 200, .attack = 0.002,
-                     .sustain = 0.05, .decay = 0.15},
-                    {.wave = engine::Wave::noise, .start = 0.1, .freq = 6000, .freq_end = 4000,
-                     .attack = 0.05, .sustain = 0.4, .decay = 0.3, .volume = 0.3},
-                    {.wave = engine::Wave::square, .freq = 220, .freq_end = 55, .attack = 0.002,
-                     .sustain = 0.05, .decay = 0.2, .volume = 0.5}},
-          .volume = 0.5};
-}
-
 // ---------------------------------------------------------------- the room
 
 // The promenade of the beach runs out onto the sand, and the sand down into the sea, where
@@ -314,7 +304,6 @@ void define_pictures(engine::GameDef& def) {
   for (int n = 1; n <= 6; ++n)
     def.sprites.define("rubberboatpiece" + std::to_string(n) + "_sprite", piece_picture(n));
   def.sounds.define("boat_sound", boat_sound);
-  def.sounds.define("crash_sound", crash_sound);
 }
 
 engine::BackgroundPainter beach05_backdrop() {

@@ -123,13 +123,6 @@ void define_pictures(engine::GameDef& def) {
   def.sprites.define("beachcoconut_sprite", coconut_picture);
   def.sprites.define("helicopterright_sprite", [] { return small_helicopter(false); });
   def.sprites.define("helicopterleft_sprite", [] { return small_helicopter(true); });
-  def.sounds.define("hit_sound", [] {
-    return engine::SoundSpec{.tones = {{.wave = engine::Wave::noise, .freq = 1200, .freq_end = 300,
-                                        .attack = 0.002, .sustain = 0.04, .decay = 0.12},
-                                       {.wave = engine::Wave::triangle, .freq = 160, .freq_end = 90,
-                                        .attack = 0.002, .sustain = 0.04, .decay = 0.1}},
-                             .volume = 0.45};
-  });
 }
 
 engine::BackgroundPainter beach06_backdrop() {

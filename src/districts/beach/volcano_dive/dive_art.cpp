@@ -26,7 +26,6 @@ using art::Pose;
 using art::Sketch;
 using art::flat;
 using art::figure_image;
-using art::figure_frames;
 using engine::Image;
 using engine::SpriteFrames;
 using namespace palette;
@@ -78,14 +77,12 @@ Image hanging_hero(Facing facing, int frame, bool with_torch) {
 }
 
 void define_hero(engine::GameDef& def) {
-  const FigureLook hero = art::hero_look();
   for (const auto& [side, facing] : {std::pair{"right", Facing::right}, std::pair{"left", Facing::left}}) {
     const std::string s = side;
     def.sprites.define("herodive" + s + "_sprite", [facing] { return hanging({hanging_hero(facing, 0, true)}); });
     def.sprites.define("herodiveend" + s + "_sprite", [facing] { return hanging({hanging_hero(facing, 0, false)}); });
     def.sprites.define("herodivewave" + s + "_sprite",
                        [facing] { return hanging({hanging_hero(facing, 0, false), hanging_hero(facing, 1, false)}); });
-    def.sprites.define("herojump" + s + "_sprite", figure_frames(hero, {{Pose::cheer, Facing::down, 0}}));
   }
   def.sprites.define("herodivestart_sprite", [] { return hanging({hanging_hero(Facing::right, 0, true)}); });
 }
@@ -336,23 +333,10 @@ void define_pictures(engine::GameDef& def) {
   def.sprites.define("helicopterbigpilotright_sprite", pilot_picture);
   def.sprites.define("volcanowall_sprite", wall_picture);
   define_finds(def);
-  def.sounds.define("bat_sound", [] {
-    return engine::SoundSpec{.tones = {{.wave = engine::Wave::square, .freq = 2200, .freq_end = 3000,
-                                        .attack = 0.002, .sustain = 0.03, .decay = 0.03, .duty = 0.25},
-                                       {.wave = engine::Wave::square, .start = 0.07, .freq = 2400,
-                                        .freq_end = 3200, .attack = 0.002, .sustain = 0.03, .decay = 0.03,
-                                        .duty = 0.25}},
-                             .volume = 0.3};
-  });
   def.sounds.define("lizard_sound", [] {
     return engine::SoundSpec{.tones = {{.wave = engine::Wave::noise, .freq = 4000, .freq_end = 1500,
                                         .attack = 0.005, .sustain = 0.08, .decay = 0.1}},
                              .volume = 0.3};
-  });
-  def.sounds.define("knightjump_sound", [] {
-    return engine::SoundSpec{.tones = {{.wave = engine::Wave::square, .freq = 300, .freq_end = 700,
-                                        .attack = 0.005, .sustain = 0.06, .decay = 0.06, .duty = 0.3}},
-                             .volume = 0.35};
   });
 }
 

@@ -230,18 +230,6 @@ engine::SpriteFrames chef_hat_picture(double lean) {
   });
 }
 
-engine::SpriteFrames trash_can_picture() {
-  return sketched_frames(4, 28, 34, 14, 17, [](Sketch& k, int frame) {
-    static constexpr double rattle[4] = {0, -1, 1, -1};
-    k.layer({.shadow_width = 2});
-    k.rect(-9, -8, 9, 14, material::green_cloth);
-    k.layer({.outline = false, .shade = false});
-    for (double x = -5; x <= 5; x += 5) k.rect(x - 0.5, -5, x + 0.5, 12, art::flat(palette::leaf_dark));
-    k.layer({.shadow_width = 1});
-    k.rect(-11 + rattle[frame], -12 + std::fabs(rattle[frame]), 11 + rattle[frame], -8, material::grey_cloth);
-  });
-}
-
 engine::SpriteFrames flag_picture() {
   return sketched_frames(4, 30, 20, 2, 16, [](Sketch& k, int frame) {
     static constexpr double wave[4] = {0, 2, 0, -2};
@@ -339,7 +327,6 @@ void define_strength_tester_art(engine::GameDef& def) {
   });
   def.sprites.define("icecream_sprite", cone_picture);
   def.sprites.define("icecreamcart_sprite", cart_picture);
-  def.sprites.define("trashcan_sprite", trash_can_picture);
   def.sprites.define("tentbigflag_sprite", flag_picture);
   def.sounds.define("bell_sound", bell_sound);
 }

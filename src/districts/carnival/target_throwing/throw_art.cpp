@@ -101,26 +101,6 @@ engine::SpriteFrames counter_picture() {
   return one_frame(k.render(), width / 2 + 1, 1);
 }
 
-// A coin hit: a bright metallic ring.
-SoundSpec knightshield_sound() {
-  return {.tones = {{.wave = Wave::square, .freq = 1320, .freq_end = 1180, .attack = 0.002,
-                     .sustain = 0.03, .decay = 0.16, .volume = 0.5, .duty = 0.25},
-                    {.wave = Wave::triangle, .freq = 1980, .attack = 0.002, .sustain = 0.02,
-                     .decay = 0.2, .volume = 0.5},
-                    {.wave = Wave::noise, .freq = 6000, .attack = 0.001, .sustain = 0.01,
-                     .decay = 0.03, .volume = 0.3}},
-          .volume = 0.35};
-}
-
-// A throw: a short rising flick.
-SoundSpec letter_sound() {
-  return {.tones = {{.wave = Wave::triangle, .freq = 520, .freq_end = 1040, .attack = 0.003,
-                     .sustain = 0.03, .decay = 0.04, .volume = 0.8},
-                    {.wave = Wave::noise, .freq = 3000, .freq_end = 1500, .attack = 0.002,
-                     .sustain = 0.02, .decay = 0.03, .volume = 0.25}},
-          .volume = 0.3};
-}
-
 }  // namespace
 
 void paint_throwing_booth(engine::Image& background) {
@@ -168,8 +148,6 @@ void define_target_throwing_art(engine::GameDef& def) {
   def.sprites.define("throwtargetred_sprite", [] { return target_picture(material::red_cloth); });
   def.sprites.define("throwball_sprite", ball_picture);
   def.sprites.define("throwcounter_sprite", counter_picture);
-  def.sounds.define("knightshield_sound", knightshield_sound);
-  def.sounds.define("letter_sound", letter_sound);
 }
 
 }  // namespace coinville

@@ -32,15 +32,6 @@ constexpr FigureLook inventor{.skin = material::skin_light,
                               .glasses = true,
                               .moustache = true};
 
-// One frame of a figure picture, as a picture of its own.
-SpriteFrames frame_of(const FigureLook& look, Pose pose, Facing facing, int frame) {
-  SpriteFrames all = art::paint_figure(look, pose, facing);
-  return one_frame(all.frames[size_t(frame)], all.origin_x, all.origin_y);
-}
-
-// The hero in the air: the running stride, knees up.
-SpriteFrames hero_jump(Facing facing) { return frame_of(art::hero_look(), Pose::run, facing, 2); }
-
 void draw_net(Sketch& k, double cx, double cy, double w, double h, int wiggle) {
   k.layer({.outline = false, .shade = false});
   for (double x = cx - w / 2; x <= cx + w / 2; x += 6) k.rect(x + wiggle, cy - h / 2, x + wiggle + 1, cy + h / 2, material::brown);
@@ -49,7 +40,7 @@ void draw_net(Sketch& k, double cx, double cy, double w, double h, int wiggle) {
 
 // The hero caught in a net: the jumping figure with the mesh over him.
 SpriteFrames netted_jump(Facing facing) {
-  SpriteFrames out = hero_jump(facing);
+  SpriteFrames out = art::figure_painter(art::hero_look(), Pose::jump, facing)();
   Sketch k(art::figure_width, art::figure_height, art::figure_origin_x, art::figure_origin_y);
   draw_net(k, 0, -4, 44, 80, 0);
   out.frames[0].blit(k.render(), 0, 0);
@@ -152,22 +143,6 @@ SpriteFrames alarm_picture(int stripes) {
 }
 
 // ---------------------------------------------------------------- doors and lifts
-
-// The office's sliding doors under their lintel: frames 0 to 8 open them, 9 to 15 close.
-SpriteFrames sliding_doors() {
-  return sketched_frames(16, 100, 190, 50, 186, [](Sketch& k, int frame) {
-    const int open = frame <= 8 ? frame : 16 - frame;  // 0 shut .. 8 open
-    const double gap = open * 4.5;
-    k.layer({.shadow_width = 2});
-    k.rect(-48, -186, 48, -148, material::stone);  // the lintel that hides a figure going in
-    k.layer();
-    k.rect(-40 - gap, -148, -gap, 0, material::glass);
-    k.rect(gap, -148, 40 + gap, 0, material::glass);
-    k.layer({.outline = false, .shade = false});
-    k.rect(-4 - gap, -140, -2 - gap, -20, art::flat(palette::grey2));
-    k.rect(2 + gap, -140, 4 + gap, -20, art::flat(palette::grey2));
-  });
-}
 
 // A lift's doors in their steel frame: frame 0 shut, 7 open.
 SpriteFrames lift_doors() {
@@ -308,15 +283,12 @@ void define_pictures(engine::GameDef& def) {
   s.define("inventorstand_sprite", art::figure_painter(inventor, Pose::stand, Facing::left));
   s.define("inventorwalkleft_sprite", art::figure_painter(inventor, Pose::walk, Facing::left));
   s.define("inventorwalkup_sprite", art::figure_painter(inventor, Pose::walk, Facing::up));
-  s.define("slidingdoors_sprite", sliding_doors);
   s.define("elevatoropen_sprite", lift_doors);
   s.define("elevatorborders_sprite", borders);
   s.define("elevatorintermissionbordersright_sprite", [] { return ride_walls(738); });
   s.define("elevatorintermissionbordersleft_sprite", [] { return ride_walls(62); });
   s.define("elevatorintermissioncolour_sprite", shaft_light);
   s.define("elevatorintermission_sprite", lift_car);
-  s.define("herojumpright_sprite", [] { return hero_jump(Facing::right); });
-  s.define("herojumpleft_sprite", [] { return hero_jump(Facing::left); });
   s.define("heronetjumpright_sprite", [] { return netted_jump(Facing::right); });
   s.define("heronetjumpleft_sprite", [] { return netted_jump(Facing::left); });
   s.define("heronet_sprite", netted_hero);

@@ -110,7 +110,7 @@ void define_scene_pictures(engine::GameDef& def) {
   s.define("buildings2_sprite", far_tower);
   // The pigeon of the home street, flying off to the right.
   s.define("pigeonflyright_sprite", [&sprites = def.sprites] {
-    const engine::Sprite& left = sprites.get(sprites.find("pigeonflyleft_sprite"));
+    const engine::Sprite& left = sprites.get(sprites.resolve("pigeonflyleft_sprite"));
     SpriteFrames out;
     for (const engine::Image& f : left.frames) out.frames.push_back(f.mirrored());
     out.origin_x = left.width - 1 - left.origin_x;

@@ -315,24 +315,6 @@ SoundSpec trick_whoosh() {
           .max_copies = 1};
 }
 
-SoundSpec bird_chirp() {
-  SoundSpec s{.volume = 0.3, .max_copies = 2};
-  for (int i = 0; i < 3; ++i)
-    s.tones.push_back({.wave = Wave::sine, .start = i * 0.09, .freq = 2400, .freq_end = 3400,
-                       .attack = 0.005, .sustain = 0.03, .decay = 0.03});
-  return s;
-}
-
-// Many hands: a long run of short noise claps.
-SoundSpec applause_sound() {
-  SoundSpec s{.volume = 0.3, .max_copies = 1};
-  for (int i = 0; i < 60; ++i)
-    s.tones.push_back({.wave = Wave::noise, .start = i * 0.04 + (i % 3) * 0.013,
-                       .freq = 1500.0 + (i % 5) * 300, .attack = 0.002, .sustain = 0.01,
-                       .decay = 0.03, .volume = i < 45 ? 0.8 : 0.8 - (i - 45) * 0.05});
-  return s;
-}
-
 SoundSpec box_thunk() {
   return {.tones = {{.wave = Wave::noise, .freq = 300, .attack = 0.002, .sustain = 0.04,
                      .decay = 0.12, .volume = 0.8},
@@ -392,8 +374,6 @@ void define_show_sounds(engine::GameDef& def) {
   s.define("magic1_sound", [] { return chime(880); });
   s.define("magic2_sound", [] { return chime(1108); });
   s.define("magic3_sound", [] { return chime(1318); });
-  s.define("bird1_sound", bird_chirp);
-  s.define("applause_sound", applause_sound);
   s.define("magicboxclose_sound", box_thunk);
   s.define("magicboxopen_sound", box_open);
 }

@@ -68,18 +68,19 @@ class queuer_shadow : public engine::Instance {
   const char* footstep_;
 };
 
-#define COINVILLE_QUEUE_SHADOW(name, footstep)                                     \
-  class name##shadow##_object : public queuer_shadow {                            \
-    COINVILLE_KIND(name##shadow##_object)                                         \
-                                                                                   \
-   public:                                                                         \
-    name##shadow##_object() : queuer_shadow(#name "shadow_sprite", footstep) {}   \
+// womanline1_object's shadow is womanlineshadow1_object, showing womanlineshadow1_sprite.
+#define COINVILLE_QUEUE_SHADOW(stem, number, footstep)                                       \
+  class stem##shadow##number##_object : public queuer_shadow {                              \
+    COINVILLE_KIND(stem##shadow##number##_object)                                           \
+                                                                                             \
+   public:                                                                                   \
+    stem##shadow##number##_object() : queuer_shadow(#stem "shadow" #number "_sprite", footstep) {} \
   };
-COINVILLE_QUEUE_SHADOW(womanline1, "footstep2_sound")
-COINVILLE_QUEUE_SHADOW(manline1, "footstep1_sound")
-COINVILLE_QUEUE_SHADOW(manline2, "footstep1_sound")
-COINVILLE_QUEUE_SHADOW(womanline2, "footstep2_sound")
-COINVILLE_QUEUE_SHADOW(manline3, "footstep1_sound")
+COINVILLE_QUEUE_SHADOW(womanline, 1, "footstep2_sound")
+COINVILLE_QUEUE_SHADOW(manline, 1, "footstep1_sound")
+COINVILLE_QUEUE_SHADOW(manline, 2, "footstep1_sound")
+COINVILLE_QUEUE_SHADOW(womanline, 2, "footstep2_sound")
+COINVILLE_QUEUE_SHADOW(manline, 3, "footstep1_sound")
 #undef COINVILLE_QUEUE_SHADOW
 
 // The first in the line, already at the window.
@@ -91,7 +92,7 @@ class womanline1_object : public theatre_queuer {
   void on_create() override;
 
  protected:
-  engine::KindId shadow() const override { return engine::kind_id<womanline1shadow_object>(); }
+  engine::KindId shadow() const override { return engine::kind_id<womanlineshadow1_object>(); }
 };
 
 // Next at the window.
@@ -103,7 +104,7 @@ class manline1_object : public theatre_queuer {
   void on_create() override;
 
  protected:
-  engine::KindId shadow() const override { return engine::kind_id<manline1shadow_object>(); }
+  engine::KindId shadow() const override { return engine::kind_id<manlineshadow1_object>(); }
 };
 
 // Two spots back.
@@ -115,7 +116,7 @@ class manline2_object : public theatre_queuer {
   void on_create() override;
 
  protected:
-  engine::KindId shadow() const override { return engine::kind_id<manline2shadow_object>(); }
+  engine::KindId shadow() const override { return engine::kind_id<manlineshadow2_object>(); }
 };
 
 // The woman who joined the line, the last of it: 50 steps after she has left the window her
@@ -133,7 +134,7 @@ class womanline2_object : public theatre_queuer {
  protected:
   void leave_window() override;
   void at_window() override;
-  engine::KindId shadow() const override { return engine::kind_id<womanline2shadow_object>(); }
+  engine::KindId shadow() const override { return engine::kind_id<womanlineshadow2_object>(); }
 };
 
 // The man who buys the last ticket after the hero has said NO: he walks in from the left,
@@ -151,7 +152,7 @@ class manline3_object : public theatre_queuer {
  protected:
   void leave_window() override;
   void at_window() override;
-  engine::KindId shadow() const override { return engine::kind_id<manline3shadow_object>(); }
+  engine::KindId shadow() const override { return engine::kind_id<manlineshadow3_object>(); }
 };
 
 // The woman walking in from the left; on the theatre's street she joins the line at x 212.

@@ -12,8 +12,8 @@ void define_theatre_queue(engine::GameDef& def) {
   def.kinds.add_group<queuer_shadow>();
   def.kinds.add_group<billboard_panel>();
   add_kinds<womanline1_object, manline1_object, manline2_object, womanline2_object,
-            manline3_object, womanline1shadow_object, manline1shadow_object,
-            manline2shadow_object, womanline2shadow_object, manline3shadow_object,
+            manline3_object, womanlineshadow1_object, manlineshadow1_object,
+            manlineshadow2_object, womanlineshadow2_object, manlineshadow3_object,
             womancity_object, billboardpattern_object, billboardtext1_object,
             billboardtext2_object, billboardtext3_object, billboardtext4_object,
             billboardtext5_object>(def.kinds);

@@ -148,18 +148,6 @@ engine::SpriteFrames hydrant_picture() {
   return one_frame(k.render(), 12, 10);
 }
 
-engine::SpriteFrames trash_can_picture() {
-  Sketch k(28, 34, 14, 12);
-  k.layer();
-  k.polygon({{-9, -6}, {9, -6}, {7.5, 20}, {-7.5, 20}}, material::grey_cloth);
-  k.layer();
-  k.rect(-11, -9, 11, -5, material::metal);
-  k.rect(-3, -12, 3, -9, material::metal);
-  k.layer(art::plain_layer());
-  for (double x : {-4.0, 0.0, 4.0}) k.rect(x - 0.5, -2, x + 0.5, 17, art::flat(grey2));
-  return one_frame(k.render(), 14, 12);
-}
-
 // A round tree; the small one is narrower. Both stand on the pavement's back edge.
 engine::SpriteFrames tree_picture(double size) {
   const int height = int(100 * size), width = int(80 * size);
@@ -267,13 +255,6 @@ engine::BackgroundPainter skate_backdrop() {
 
 // ---------------------------------------------------------------- sounds
 
-// A paper flick for a thrown letter.
-engine::SoundSpec letter_sound() {
-  engine::Tone flick{.wave = engine::Wave::noise, .freq = 2400, .freq_end = 5200, .attack = 0.002,
-                     .sustain = 0.03, .decay = 0.05, .volume = 0.5};
-  return {.tones = {flick}, .volume = 0.3};
-}
-
 // A hollow plastic bonk, then the cone clattering away.
 engine::SoundSpec cone_sound() {
   engine::Tone bonk{.wave = engine::Wave::triangle, .freq = 330, .freq_end = 150, .sustain = 0.06,
@@ -293,7 +274,6 @@ void define_skate_art(engine::GameDef& def) {
   def.sprites.define("mailbox_sprite", mailbox_picture);
   def.sprites.define("mailboxflag_sprite", flag_picture);
   def.sprites.define("firehydrant_sprite", hydrant_picture);
-  def.sprites.define("trashcan_sprite", trash_can_picture);
   def.sprites.define("treeskate_sprite", [] { return tree_picture(1); });
   def.sprites.define("treeskatesmall_sprite", [] { return tree_picture(0.7); });
   def.sprites.define("houseskate_sprite", house_picture);
@@ -301,7 +281,6 @@ void define_skate_art(engine::GameDef& def) {
   def.sprites.define("cityscroll3_sprite", [] { return city_band_picture(3, 140, 50, 110, dusk, sky_light, 14); });
   def.sprites.define("cityscroll2_sprite", [] { return city_band_picture(2, 145, 30, 80, grey2, sun, 12); });
   def.sprites.define("cityscroll1_sprite", [] { return city_band_picture(1, 150, 20, 55, grey1, sky, 10); });
-  def.sounds.define("letter_sound", letter_sound);
   def.sounds.define("cone_sound", cone_sound);
 }
 

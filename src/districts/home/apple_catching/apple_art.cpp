@@ -68,13 +68,6 @@ engine::SpriteFrames apple_picture() {
 
 // ---------------------------------------------------------------- sounds
 
-// A lighter step than the hero's, for AMY.
-SoundSpec footstep2_sound() {
-  return {.tones = {{.wave = Wave::noise, .freq = 1500, .freq_end = 600, .attack = 0.002,
-                     .sustain = 0.01, .decay = 0.03, .volume = 0.6}},
-          .volume = 0.15, .max_copies = 2};
-}
-
 // A twinkle as an apple lights up: two high notes close together.
 SoundSpec blink_sound() {
   return {.tones = {{.wave = Wave::triangle, .freq = 1568, .attack = 0.002, .sustain = 0.03,
@@ -181,7 +174,6 @@ void define_apple_art(engine::GameDef& def) {
   def.sprites.define("basketwalk_sprite", art::figure_painter(art::hero_look(), Pose::carry_basket, Facing::down));
   def.sprites.define("basket_sprite", basket_picture);
   def.sprites.define("apple_sprite", apple_picture);
-  def.sounds.define("footstep2_sound", footstep2_sound);
   def.sounds.define("blink_sound", blink_sound);
   def.sounds.define("fall_sound", fall_sound);
   def.sounds.define("collect_sound", collect_sound);

@@ -195,24 +195,10 @@ SoundSpec order_sound() {
   return {.tones = {blip(0, 880, 0.015, Wave::triangle)}, .volume = 0.2};
 }
 
-// A request running out: two short high beeps.
-SoundSpec warning_sound() {
-  return {.tones = {blip(0, 1175, 0.035), blip(0.08, 1175, 0.035)}, .volume = 0.28};
-}
-
 // A right serve: a quick major arpeggio.
 SoundSpec happyface_sound() {
   return {.tones = {blip(0, 784, 0.04), blip(0.05, 988, 0.04), blip(0.1, 1175, 0.08)},
           .volume = 0.32};
-}
-
-// A wrong serve or a lost request: a soft falling sigh.
-SoundSpec sadface_sound() {
-  Tone sigh = blip(0, 392, 0.22, Wave::triangle);
-  sigh.freq_end = 262;
-  sigh.vibrato_rate = 7;
-  sigh.vibrato_depth = 0.02;
-  return {.tones = {sigh}, .volume = 0.4};
 }
 
 }  // namespace
@@ -243,9 +229,7 @@ void define_waiting_tables_pictures(engine::GameDef& def) {
 void define_waiting_tables_sounds(engine::GameDef& def) {
   def.sounds.define("bubble_sound", bubble_sound);
   def.sounds.define("order_sound", order_sound);
-  def.sounds.define("warning_sound", warning_sound);
   def.sounds.define("happyface_sound", happyface_sound);
-  def.sounds.define("sadface_sound", sadface_sound);
 }
 
 }  // namespace coinville::diner_art

@@ -53,7 +53,7 @@ void logcontrol_object::build_row(river_row row, int index) {
   if (row == river_row::drifting_log) {
     logtype = random().integer(1, 6);
     const double log_x = first_log_x + log_place_spacing * random().integer(0, log_places - 1);
-    world().create(world().def().kinds.find(log_kind_of_type(int(logtype))->object), log_x, line);
+    world().create(world().def().kinds.resolve(log_kind_of_type(int(logtype))->object), log_x, line);
   }
   if (row == river_row::goal) create<logsmallstill_object>(goal_x, line);
   make_ripples(index, line);

@@ -46,7 +46,7 @@ void logherostart_object::on_step() {
 
 void loghero_object::on_create() {
   // The feet alone stand on a log, so that the landing test asks where he comes down.
-  mask = world().def().sprites.find("loghero_feet_sprite");
+  mask = world().def().sprites.resolve("loghero_feet_sprite");
   stand();
 }
 

@@ -86,15 +86,6 @@ SoundSpec jump_sound() {
           .volume = 0.35};
 }
 
-// Into the water: a hiss of spray going dull, over a soft falling plop.
-SoundSpec splash_sound() {
-  return {.tones = {{.wave = Wave::noise, .freq = 6000, .freq_end = 900, .attack = 0.003,
-                     .sustain = 0.04, .decay = 0.35, .volume = 0.8},
-                    {.wave = Wave::triangle, .freq = 260, .freq_end = 90, .attack = 0.003,
-                     .sustain = 0.05, .decay = 0.15, .volume = 0.6}},
-          .volume = 0.4};
-}
-
 }  // namespace
 
 void define_log_hero_art(engine::GameDef& def) {
@@ -111,7 +102,6 @@ void define_log_hero_art(engine::GameDef& def) {
   def.sprites.define("loghero_feet_sprite", feet_shape);
   def.sprites.define("logheroshadow_sprite", shadow_picture);
   def.sounds.define("jump_sound", jump_sound);
-  def.sounds.define("splash_sound", splash_sound);
 }
 
 }  // namespace coinville::river_art

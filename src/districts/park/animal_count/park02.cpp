@@ -94,7 +94,7 @@ void park02control_object::on_step() {
 // question after a NO leads straight back to YES and NO; a YES to the retry erases the wrong
 // result and goes on as a YES to the offer.
 void park02control_object::on_key_pressed(engine::Key k) {
-  if (k != engine::Key::fire) return;
+  if (k != engine::Key::fire || question_pending()) return;
   if (exactly_one<spotcontrol_object>() && talk > guess_talk) return;
   if (read(&control_object::spotplay) == 0 && engine::near(talk, guess_talk)) {
     talk = offer_question;

@@ -63,7 +63,7 @@ void release_dogs(const maze_marker& room) {
 }
 
 void maze_dog::on_create() {
-  mask = world().def().sprites.find("mazedogmask_sprite");
+  mask = world().def().sprites.resolve("mazedogmask_sprite");
   run(start_);
 }
 

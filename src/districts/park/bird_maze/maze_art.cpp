@@ -196,15 +196,6 @@ void dog_upright(Sketch& k, int frame, bool front) {
 
 // ---------------------------------------------------------------- the sounds
 
-engine::SoundSpec chirp() {
-  using engine::Wave;
-  auto tweet = [](double at, double from, double to) {
-    return engine::Tone{.wave = Wave::triangle, .start = at, .freq = from, .freq_end = to,
-                        .attack = 0.003, .sustain = 0.04, .decay = 0.03, .volume = 0.8};
-  };
-  return {.tones = {tweet(0, 2400, 3300), tweet(0.09, 2600, 3600)}, .volume = 0.35};
-}
-
 engine::SoundSpec flutter_off() {
   using engine::Wave;
   return {.tones = {{.wave = Wave::noise, .freq = 900, .attack = 0.005, .sustain = 0.18,
@@ -289,7 +280,6 @@ void define_pictures(engine::GameDef& def) {
   small("mazedogdown_sprite", 6, 30, 36, false, [](Sketch& k, int f) { dog_upright(k, f, true); });
   small("mazedogup_sprite", 6, 30, 36, false, [](Sketch& k, int f) { dog_upright(k, f, false); });
 
-  def.sounds.define("bird1_sound", chirp);
   def.sounds.define("bird2_sound", flutter_off);
 }
 

@@ -91,7 +91,7 @@ mazehero_object::mazehero_object() : hero_standin(maze_hero_walk()) { persistent
 
 void mazehero_object::on_create() {
   mazeheromove = rightpress = leftpress = uppress = downpress = 0;
-  mask = world().def().sprites.find("mazeheromask_sprite");
+  mask = world().def().sprites.resolve("mazeheromask_sprite");
 }
 
 void mazehero_object::bind(engine::VarVisitor& v) {

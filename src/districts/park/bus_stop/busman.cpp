@@ -59,7 +59,7 @@ void busman_object::on_timer(int n) {
 // Footsteps: once a cycle of his walk, twice a cycle of his run (each foot's footfall).
 void busman_object::on_step() {
   const bool footfall = (shows("busmanwalk_sprite") && engine::near(frame, 1)) ||
-                        (shows("busmanrun_sprite") && (engine::near(frame, 1) || engine::near(frame, 4)));
+                        (shows("busmanrun_sprite") && (engine::near(frame, 1) || engine::near(frame, 6)));
   if (footfall) play("footstep1_sound");
   if (engine::above(x, gone_right_of)) {
     destroy_all<block2_object>();

@@ -49,7 +49,7 @@ void parkman_object::on_create() {
 void parkman_object::on_step() {
   const bool running = shows("parkmanrunright_sprite") || shows("parkmanrunleft_sprite");
   const bool footfall = (shows("parkmanwalk_sprite") && engine::near(frame, 1)) ||
-                        (running && (engine::near(frame, 1) || engine::near(frame, 4)));
+                        (running && (engine::near(frame, 1) || engine::near(frame, 6)));
   if (footfall) play("footstep1_sound");
   if (engine::above(x, gone_right_of)) {
     if (in_dog_walk()) destroy_all<block2_object>();

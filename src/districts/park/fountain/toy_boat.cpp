@@ -17,7 +17,7 @@ constexpr double jump_vspeed = -9, jump_gravity = 0.6, jump_steps = 29, wait_ste
 // ---------------------------------------------------------------- the boat
 
 void parkboat_object::on_create() {
-  mask = world().def().sprites.find("parkboatmask_sprite");
+  mask = world().def().sprites.resolve("parkboatmask_sprite");
   sail(1);
 }
 
@@ -42,7 +42,7 @@ void parkboat_object::on_touch(engine::Instance&) {
 // ---------------------------------------------------------------- the boy
 
 void parkboy_object::on_create() {
-  mask = world().def().sprites.find("parkboymask_sprite");
+  mask = world().def().sprites.resolve("parkboymask_sprite");
   stand("boyboatleft_sprite", x);
 }
 

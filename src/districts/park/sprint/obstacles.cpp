@@ -22,7 +22,7 @@ constexpr double obstacle_depth = 10, line_depth = 30;
 
 void course_obstacle::on_create() {
   show_still(*this, picture_);
-  if (!mask_.empty()) mask = world().def().sprites.find(mask_);
+  if (!mask_.empty()) mask = world().def().sprites.resolve(mask_);
   depth = obstacle_depth;
   hspeed = -course_speed;
 }

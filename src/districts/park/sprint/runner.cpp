@@ -37,7 +37,7 @@ void splash(const engine::Instance& by, double at_x, double at_y) {
   by.create<dropmiddle_object>(at_x, at_y);
 }
 
-void set_mask(engine::Instance& who, std::string_view mask) { who.mask = who.world().def().sprites.find(mask); }
+void set_mask(engine::Instance& who, std::string_view mask) { who.mask = who.world().def().sprites.resolve(mask); }
 
 }  // namespace
 

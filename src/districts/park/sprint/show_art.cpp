@@ -203,20 +203,6 @@ void stage(Image& img) {
 
 // ---- sounds
 
-// Applause: many quiet claps, thick at first and thinning out over two and a half seconds.
-engine::SoundSpec applause_sound() {
-  engine::SoundSpec s;
-  art::Dice dice(9);
-  for (int i = 0; i < 90; ++i) {
-    const double t = 2.5 * (1 - double(dice.below(1000)) / 1000 * double(dice.below(1000)) / 1000);
-    s.tones.push_back({.wave = engine::Wave::noise, .start = 2.5 - t, .freq = 2500.0 + dice.below(3000),
-                       .attack = 0.002, .sustain = 0.01, .decay = 0.04, .volume = 0.5});
-  }
-  s.volume = 0.25;
-  s.max_copies = 2;
-  return s;
-}
-
 }  // namespace
 
 engine::BackgroundPainter stage_backdrop(engine::BackgroundPainter park08) {
@@ -248,7 +234,6 @@ void define_show_art(engine::GameDef& def) {
   s.define("crowd1_sprite", crowd_picture(Mood::watching, 1));
   s.define("crowd2_sprite", crowd_picture(Mood::waiting, 1));
   s.define("crowdapplause_sprite", crowd_picture(Mood::applauding, 4));
-  def.sounds.define("applause_sound", applause_sound);
 }
 
 }  // namespace coinville::sprint_art

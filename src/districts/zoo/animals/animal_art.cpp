@@ -19,8 +19,6 @@ constexpr Shades panda_white{palette::cloud, palette::cloud, palette::grey1};
 constexpr Shades panda_black{palette::grey3, palette::ink, palette::ink};
 constexpr Shades fur{palette::sun, palette::orange, palette::wood};
 constexpr Shades koala_grey{palette::cloud, palette::grey1, palette::grey2};
-constexpr Shades giraffe_coat{palette::cloud, palette::sun, palette::orange};
-constexpr Shades elephant_grey{palette::grey1, palette::grey2, palette::grey3};
 constexpr Shades water{palette::cloud, palette::sky_light, palette::sky};
 
 // A picture of `frames` frames painted facing right; `left` mirrors it.
@@ -102,36 +100,6 @@ void koala(Sketch& k, int frame, bool climbing) {
   k.dot(-2, -14, palette::ink);
 }
 
-void giraffe(Sketch& k, int frame) {
-  const bool down = frame == 1;
-  k.layer();
-  for (double x : {-14.0, -8.0, 10.0, 16.0}) k.capsule({x, 0}, {x, 34}, 2, giraffe_coat);
-  k.ellipse(0, -4, 20, 10, giraffe_coat);
-  const Point head = down ? Point{34, 6} : Point{16, -58};
-  k.capsule({14, -8}, head, 4, giraffe_coat);
-  k.ellipse(head.x + 4, head.y, 8, 5, giraffe_coat);
-  k.capsule({head.x - 2, head.y - 4}, {head.x - 3, head.y - 10}, 1, material::dark_brown);
-  k.dot(head.x + 4, head.y - 2, palette::ink);
-  for (const Point p : {Point{-8, -6}, Point{4, -2}, Point{12, -8}, Point{-2, -10}})
-    k.dots(p.x, p.y, p.x + 3, p.y + 3, palette::wood);
-}
-
-// An elephant facing right: the trunk rests down (0), lifts (1), sprays up (2), lowers (3).
-void elephant(Sketch& k, int frame) {
-  k.layer();
-  for (double x : {-20.0, -8.0, 10.0, 22.0}) k.rect(x - 5, 10, x + 5, 34, elephant_grey);
-  k.ellipse(0, 0, 32, 20, elephant_grey);
-  k.layer();
-  k.ellipse(30, -10, 14, 14, elephant_grey);
-  k.ellipse(20, -8, 9, 13, Shades{palette::grey1, palette::grey2, palette::grey3});  // the ear
-  k.dot(34, -14, palette::ink);
-  static constexpr double lift[4] = {0, 0.5, 1, 0.5};
-  const double t = lift[frame % 4];
-  const Point tip{46 + 18 * t, 20 - 44 * t};
-  k.capsule({40, -4}, {44 + 8 * t, 8 - 16 * t}, 4.5, elephant_grey);
-  k.capsule({44 + 8 * t, 8 - 16 * t}, tip, 3.5, elephant_grey);
-}
-
 engine::SpriteFrames drop_picture() {
   return sketched_frames(1, 8, 8, 4, 4, [](Sketch& k, int) {
     k.layer({.outline = false, .shadow_width = 1});
@@ -164,10 +132,6 @@ void define_animal_art(engine::GameDef& def) {
                        [left] { return facing(2, 32, 40, 16, 22, left, [](Sketch& k, int f) { koala(k, f, true); }); });
     def.sprites.define(std::string("koala") + side + "_sprite",
                        [left] { return facing(1, 32, 40, 16, 22, left, [](Sketch& k, int f) { koala(k, f, false); }); });
-    def.sprites.define(std::string("giraffe") + side + "_sprite",
-                       [left] { return facing(2, 100, 110, 40, 70, left, giraffe); });
-    def.sprites.define(std::string("elephant") + side + "_sprite",
-                       [left] { return facing(4, 140, 90, 60, 50, left, elephant); });
   }
   def.sprites.define("panda_sprite", [] { return facing(4, 44, 60, 22, 32, false, panda); });
   def.sprites.define("elephantwater_sprite", drop_picture);

@@ -7,7 +7,7 @@ namespace coinville {
 
 namespace {
 constexpr double kangaroo_x = 150, panda_x = 430, panda_y = 262;
-constexpr double giraffe2_x = 600, giraffe3_x = 720, giraffe_y = 226;
+constexpr double giraffe2_x = 600, giraffe3_x = 720, giraffe_y = 182;
 constexpr double koalaright_x = 604, koalaright_y = 230, koalaleft_x = 756, koalaleft_y = 200;
 }  // namespace
 

@@ -184,7 +184,7 @@ void sealherointro_object::on_step() {
 }
 
 void sealhero_object::on_create() {
-  mask = world().def().sprites.find("sealheromask_sprite");
+  mask = world().def().sprites.resolve("sealheromask_sprite");
   show_still(*this, "herostandright_sprite");
 }
 

@@ -154,22 +154,6 @@ void paint_jungle(engine::Image& img, int seed, double sky_gaps, bool water) {
 
 // ---- sounds
 
-// A knock: a short thud and a falling squeak.
-SoundSpec hit_sound() {
-  return {.tones = {{.wave = Wave::noise, .freq = 900, .attack = 0.002, .sustain = 0.03,
-                     .decay = 0.06, .volume = 0.8},
-                    {.wave = Wave::square, .freq = 520, .freq_end = 180, .attack = 0.002,
-                     .sustain = 0.12, .decay = 0.08, .volume = 0.6, .duty = 0.25}},
-          .volume = 0.35};
-}
-
-// A flower shooting: a quick high whistle.
-SoundSpec throw_sound() {
-  return {.tones = {{.wave = Wave::triangle, .freq = 1400, .freq_end = 2200, .attack = 0.002,
-                     .sustain = 0.05, .decay = 0.04}},
-          .volume = 0.2};
-}
-
 }  // namespace
 
 engine::BackgroundPainter screen_backdrop(int screen) {
@@ -196,8 +180,6 @@ void define_climb_art(engine::GameDef& def) {
   def.sprites.define("herohangright_sprite", art::figure_frames(hero, {{Pose::climb, Facing::right, 0}}));
   def.sprites.define("herohangleft_sprite", art::figure_frames(hero, {{Pose::climb, Facing::left, 0}}));
   def.sprites.define("heroclimbright_sprite", art::figure_painter(hero, Pose::climb, Facing::right));
-  def.sprites.define("herojumpright_sprite", art::figure_painter(hero, Pose::jump, Facing::right));
-  def.sprites.define("herojumpleft_sprite", art::figure_painter(hero, Pose::jump, Facing::left));
   def.sprites.define("herofallright_sprite", art::figure_painter(hero, Pose::fall, Facing::right));
   def.sprites.define("herofallleft_sprite", art::figure_painter(hero, Pose::fall, Facing::left));
   def.sprites.define("climbheromask_sprite", climber_mask);
@@ -223,8 +205,6 @@ void define_climb_art(engine::GameDef& def) {
   def.sprites.define("coconutpieceright_sprite", [] { return coconut_half(1); });
   def.sprites.define("coconutpieceleft_sprite", [] { return coconut_half(-1); });
 
-  def.sounds.define("hit_sound", hit_sound);
-  def.sounds.define("throw_sound", throw_sound);
 }
 
 }  // namespace coinville::climb_art

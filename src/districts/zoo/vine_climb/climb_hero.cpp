@@ -38,7 +38,7 @@ climbhero_object::climbhero_object() {
 }
 
 void climbhero_object::on_create() {
-  mask = world().def().sprites.find("climbheromask_sprite");
+  mask = world().def().sprites.resolve("climbheromask_sprite");
   jumptouch = heroup = herodown = 0;
   show_still(*this, "herohangleft_sprite");
 }

@@ -34,7 +34,8 @@ void hop(engine::Instance& climber, const climber_pictures& pictures, double dir
 bool catch_vine(engine::Instance& climber, const engine::Instance& vine, double jumptouch,
                 const climber_pictures& pictures) {
   if (jumptouch != 0) return false;
-  const bool right = climber.shows(pictures.jump_right);
+  // A climber that only ever hops left has no right-facing pictures.
+  const bool right = !pictures.jump_right.empty() && climber.shows(pictures.jump_right);
   const bool left = climber.shows(pictures.jump_left);
   double hang_x = 0;
   if (right && engine::at_least(climber.x, vine.x - climb::hang_offset)) {

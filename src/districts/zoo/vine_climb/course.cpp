@@ -99,7 +99,7 @@ void vine_hopper::bind(engine::VarVisitor& v) { v("jumptouch", jumptouch); }
 
 climbherostart_object::climbherostart_object()
     : vine_hopper({.walk = "herowalkleft_sprite", .speed = 4,
-                   .pictures = {"", "herojumpleft_sprite", "", "herohangleft_sprite"}}) {
+                   .pictures = hero_climber}) {
   persistent = true;
 }
 

@@ -9,7 +9,7 @@ namespace coinville {
 namespace {
 // The elephants stand in their enclosures at either end, their jets meeting over the middle
 // of the path where the visitors stand; the talking visitor's zone is on his left.
-constexpr double elephant2_x = 130, elephant3_x = 670, elephant_y = 232;
+constexpr double elephant2_x = 130, elephant3_x = 670, elephant_y = 216;
 constexpr double visitor1_x = 360, visitor2_x = 410, visitor3_x = 460, visitor_y = 256;
 constexpr double visitor1_zone_x = 320;
 }  // namespace
