@@ -1,6 +1,7 @@
 #include "core/game_state.h"
 
 #include "core/named.h"
+#include "core/notices.h"
 #include "core/var_names.h"
 
 namespace coinville {
@@ -79,6 +80,10 @@ const VisitFlag visit_flags[] = {
     {&control_object::zooentrance, "home06control_object"},
 };
 
+// A first Escape only warns: a stray press must not throw away the game played since the
+// last save. A second one within this many steps restarts.
+constexpr int64_t restart_warning_steps = 120;
+
 constexpr engine::Key fire_keys[] = {engine::Key::space, engine::Key::enter, engine::Key::alt,
                                      engine::Key::z,     engine::Key::x,     engine::Key::e};
 
@@ -120,6 +125,8 @@ void control_object::on_timer(int n) {
 
 void control_object::on_key_pressed(engine::Key k) {
   if (k != engine::Key::escape) return;
+  if (!notice_shows(world(), notice_text::restart_warning))
+    return show_notice(world(), notice_text::restart_warning, restart_warning_steps);
   world().mixer().stop_all();
   world().restart_game();
 }

@@ -63,6 +63,9 @@ SoundSpec hit() {
           .volume = 0.35};
 }
 
+// A blow on armour.
+SoundSpec knighthit() { return noise_burst(4000, 600, 500, 120, 0.1, 0.35); }
+
 // A springy rise.
 SoundSpec knightjump() {
   return {.tones = {{.wave = Wave::square, .freq = 300, .freq_end = 700, .attack = 0.005,
@@ -123,6 +126,16 @@ SoundSpec warning() {
 
 }  // namespace
 
+SoundSpec noise_burst(double noise_from, double noise_to, double tone_from, double tone_to,
+                      double length, double volume) {
+  return {.tones = {{.wave = Wave::noise, .freq = noise_from, .freq_end = noise_to,
+                     .attack = 0.002, .sustain = length, .decay = length},
+                    {.wave = Wave::square, .freq = tone_from, .freq_end = tone_to,
+                     .attack = 0.002, .sustain = length, .decay = length * 0.8, .volume = 0.6,
+                     .duty = 0.3}},
+          .volume = volume};
+}
+
 void define_shared_sounds(engine::GameDef& def) {
   def.sounds.define("applause_sound", applause);
   def.sounds.define("bat_sound", bat);
@@ -130,6 +143,7 @@ void define_shared_sounds(engine::GameDef& def) {
   def.sounds.define("crash_sound", crash);
   def.sounds.define("footstep2_sound", footstep2);
   def.sounds.define("hit_sound", hit);
+  def.sounds.define("knighthit_sound", knighthit);
   def.sounds.define("knightjump_sound", knightjump);
   def.sounds.define("knightshield_sound", knightshield);
   def.sounds.define("letter_sound", letter);

@@ -15,6 +15,46 @@ struct KindInfo;
 using InstanceId = int;
 inline constexpr InstanceId no_instance = -1;
 inline constexpr int timer_count = 12;
+class Instance;
+
+// An instance's twelve timers. A timer is set by the number of steps that should pass
+// until its handler runs, and the world keeps that time whenever it is set: during the
+// timer phase it adds the step that the phase would still take off a timer it has yet to
+// count in the same step. Reading gives the count as it stands.
+class Timers {
+ public:
+  class Timer {
+   public:
+    operator double() const { return owner_.steps_[n_]; }
+    Timer& operator=(double steps) {  // 0 or less switches it off
+      owner_.set(n_, steps);
+      return *this;
+    }
+    Timer& operator=(const Timer& other) { return *this = double(other); }
+
+   private:
+    friend class Timers;
+    Timer(Timers& owner, int n) : owner_(owner), n_(n) {}
+    Timers& owner_;
+    int n_;
+  };
+
+  explicit Timers(Instance& owner) : owner_(owner) {}
+  Timers(const Timers&) = delete;
+  Timers& operator=(const Timers&) = delete;
+
+  Timer operator[](int n) { return Timer(*this, n); }
+  double operator[](int n) const { return steps_[n]; }
+  void switch_off_all() {
+    for (double& t : steps_) t = 0;
+  }
+
+ private:
+  friend class World;
+  void set(int n, double steps);  // defined in world.h
+  Instance& owner_;
+  double steps_[timer_count] = {};  // above 0: counting down; 0 or less: off
+};
 
 // The base of every object kind. Handlers are virtual with empty defaults; a kind
 // overrides what it uses. Built-in state is public, as game code reads and writes it
@@ -38,7 +78,7 @@ class Instance {
   Color blend = white;
   double depth = 0;
   bool visible = true, persistent = false, solid = false;
-  double timer[timer_count] = {};  // above 0: counting down; 0 or less: off
+  Timers timer{*this};
 
   // Speed and direction are the horizontal and vertical speed seen in polar form
   // (degrees, counter-clockwise, 0 is right, 90 is up).
@@ -59,6 +99,10 @@ class Instance {
   virtual void on_key_pressed(Key) {}
   virtual void on_key_released(Key) {}
   virtual void on_no_key() {}                         // a step in which no key is held
+  // A kind that reads the game controller as an input of its own gets its stick and button
+  // here, every step they are held, and no longer sees them as Left, Right and fire.
+  virtual bool reads_controller() const { return false; }
+  virtual void on_controller(Pad) {}
   virtual void on_touch(Instance& /*other*/) {}       // for the kinds registered with touch<>()
   virtual void on_animation_end() {}
   virtual void on_screen_pressed() {}                 // a touch or click began over the instance
@@ -107,12 +151,14 @@ class Instance {
 
  private:
   friend class World;
+  friend class Timers;
   friend struct SnapshotCodec;
   World* world_ = nullptr;
   InstanceId id_ = no_instance;
   KindId kind_ = no_kind;
   bool dead_ = false;
   long order_ = 0;  // creation order within the game
+  int timer_phase_place_ = -1;  // its place in the running timer phase; -1 when outside it
 };
 
 }  // namespace engine

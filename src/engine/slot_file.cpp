@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -43,6 +44,11 @@ bool write_all(int fd, std::string_view data) {
   return true;
 }
 
+// A failure of the last system call, with what was being done and the system's own words.
+SlotResult system_failure(SlotResult::Status status, const std::string& doing) {
+  return SlotResult::failed(status, doing + ": " + std::strerror(errno));
+}
+
 // Makes a finished rename last across a power cut; a failure here loses nothing already
 // written, so it is not reported.
 void sync_directory(const std::string& dir) {
@@ -62,45 +68,57 @@ bool plain_slot_name(std::string_view name) {
   return true;
 }
 
-bool write_file_atomically(const std::string& dir, const std::string& name, std::string_view data) {
-  if (dir.empty()) return false;
+SlotResult write_file_atomically(const std::string& dir, const std::string& name,
+                                 std::string_view data) {
+  using Status = SlotResult::Status;
+  if (dir.empty()) return SlotResult::failed(Status::unwritable, "no folder is set for saved games");
   std::error_code error;
   std::filesystem::create_directories(dir, error);
-  if (error) return false;
+  if (error) return SlotResult::failed(Status::unwritable, "cannot make " + dir + ": " + error.message());
   const std::string target = dir + "/" + name, temporary = target + ".tmp";
   // A file left by an interrupted save is replaced; O_EXCL and O_NOFOLLOW make sure the
   // data goes into a new file of our own and not through a link to somewhere else.
   ::unlink(temporary.c_str());
   FileDescriptor file(
       ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
-  if (!file.open()) return false;
-  bool ok = write_all(file.get(), data) && ::fsync(file.get()) == 0;
-  ok = file.close() && ok;
-  ok = ok && std::rename(temporary.c_str(), target.c_str()) == 0;
-  if (!ok) {
+  if (!file.open()) return system_failure(Status::unwritable, "cannot write " + temporary);
+  const bool written = write_all(file.get(), data) && ::fsync(file.get()) == 0;
+  if (!file.close() || !written) {
+    const SlotResult failure = system_failure(Status::unwritable, "cannot write " + temporary);
     ::unlink(temporary.c_str());
-    return false;
+    return failure;
+  }
+  if (std::rename(temporary.c_str(), target.c_str()) != 0) {
+    const SlotResult failure = system_failure(Status::unwritable, "cannot replace " + target);
+    ::unlink(temporary.c_str());
+    return failure;
   }
   sync_directory(dir);
-  return true;
+  return {};
 }
 
-std::optional<std::string> read_whole_file(const std::string& path, size_t max_bytes) {
+SlotResult read_whole_file(const std::string& path, size_t max_bytes, std::string& data) {
+  using Status = SlotResult::Status;
   // Non-blocking, so that a pipe put where the slot should be cannot hang the game.
   FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  if (!file.open())
+    return system_failure(errno == ENOENT ? Status::missing : Status::unreadable,
+                          "cannot read " + path);
   struct stat info {};
-  if (!file.open() || ::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode) ||
-      uint64_t(info.st_size) > max_bytes)
-    return std::nullopt;
-  std::string data;
+  if (::fstat(file.get(), &info) != 0) return system_failure(Status::unreadable, "cannot read " + path);
+  if (!S_ISREG(info.st_mode)) return SlotResult::failed(Status::unreadable, path + " is not a file");
+  const std::string too_large = path + " is larger than " + std::to_string(max_bytes) + " bytes";
+  if (uint64_t(info.st_size) > max_bytes) return SlotResult::failed(Status::unreadable, too_large);
+  data.clear();
   data.reserve(size_t(info.st_size));
   char buffer[1 << 16];
   for (;;) {
     const ssize_t n = ::read(file.get(), buffer, sizeof buffer);
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return std::nullopt;
-    if (n == 0) return data;
-    if (data.size() + size_t(n) > max_bytes) return std::nullopt;  // grew while being read
+    if (n < 0) return system_failure(Status::unreadable, "cannot read " + path);
+    if (n == 0) return {};
+    // It grew while being read.
+    if (data.size() + size_t(n) > max_bytes) return SlotResult::failed(Status::unreadable, too_large);
     data.append(buffer, size_t(n));
   }
 }

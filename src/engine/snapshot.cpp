@@ -282,7 +282,8 @@ std::unique_ptr<DecodedGame> SnapshotCodec::decode(World& world, const std::stri
 }
 
 void SnapshotCodec::apply(World& world, DecodedGame& game) {
-  world.clear_everything();
+  // The loaded game goes on in the same run: the keys it maps and a notice showing stay.
+  world.clear_game();
   world.room_ = game.room;
   world.live_ = std::move(game.current.instances);
   world.live_changed();
@@ -316,20 +317,40 @@ bool World::load_state(const std::string& text) {
   return true;
 }
 
-bool World::save_slot(std::string_view slot) {
-  if (!plain_slot_name(slot)) return false;
+SlotResult World::save_slot(std::string_view slot) {
+  using Status = SlotResult::Status;
+  if (!plain_slot_name(slot))
+    return SlotResult::failed(Status::unwritable, "not a plain slot name: " + std::string(slot));
   const std::string text = save_state();
-  return !text.empty() && write_file_atomically(save_dir_, std::string(slot), text);
+  if (text.empty())
+    return SlotResult::failed(Status::unwritable, "the game holds a value that cannot be saved");
+  return write_file_atomically(save_dir_, std::string(slot), text);
 }
+
+SlotResult World::read_slot_text(std::string_view slot, std::string& text) const {
+  using Status = SlotResult::Status;
+  if (!plain_slot_name(slot))
+    return SlotResult::failed(Status::unreadable, "not a plain slot name: " + std::string(slot));
+  if (save_dir_.empty())
+    return SlotResult::failed(Status::unreadable, "no folder is set for saved games");
+  return read_whole_file(slot_path(slot), max_slot_bytes, text);
+}
+
+std::string World::slot_path(std::string_view slot) const { return save_dir_ + "/" + std::string(slot); }
 
 std::optional<std::string> World::read_slot(std::string_view slot) const {
-  if (!plain_slot_name(slot) || save_dir_.empty()) return std::nullopt;
-  return read_whole_file(save_dir_ + "/" + std::string(slot), max_slot_bytes);
+  std::string text;
+  if (!read_slot_text(slot, text)) return std::nullopt;
+  return text;
 }
 
-bool World::load_slot(std::string_view slot) {
-  const std::optional<std::string> text = read_slot(slot);
-  return text && load_state(*text);
+SlotResult World::load_slot(std::string_view slot) {
+  std::string text;
+  if (SlotResult read = read_slot_text(slot, text); !read) return read;
+  if (!load_state(text))
+    return SlotResult::failed(SlotResult::Status::damaged,
+                              slot_path(slot) + " is damaged or not a saved game of this version");
+  return {};
 }
 
 }  // namespace engine

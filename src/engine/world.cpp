@@ -10,8 +10,6 @@
 
 namespace engine {
 
-namespace {
-
 std::string default_save_dir() {
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
     return std::string(xdg) + "/coinville";
@@ -19,8 +17,6 @@ std::string default_save_dir() {
     return std::string(home) + "/.local/share/coinville";
   return "coinville";
 }
-
-}  // namespace
 
 World::World(GameDef& def, uint64_t seed)
     : def_(def), mixer_(def.sounds), random_(seed), save_dir_(default_save_dir()) {
@@ -31,7 +27,7 @@ World::~World() = default;
 
 // ---------------------------------------------------------------- starting
 
-void World::clear_everything() {
+void World::clear_game() {
   for (auto& i : live_) {
     i->dead_ = true;
     graveyard_.push_back(std::move(i));
@@ -45,12 +41,17 @@ void World::clear_everything() {
     }
   stored_.clear();
   globals_.clear();
-  // Nothing of the last game's keys carries into a new one: its mappings and the presses
-  // it fed. The keys the player holds stay held.
-  input_.clear_maps();
+  // The presses the last game fed go with it; the keys the player holds stay held.
   input_.reset_state();
   pending_.reset();
   view_x = view_y = 0;
+}
+
+void World::clear_everything() {
+  clear_game();
+  // A new game maps its keys afresh and starts with nothing said over it.
+  input_.clear_maps();
+  notice_.reset();
 }
 
 void World::start() {
@@ -149,7 +150,7 @@ Instance* World::change_kind(Instance& inst, KindId to, bool run_create) {
   n.sprite = inst.sprite, n.frame = inst.frame, n.image_speed = inst.image_speed;
   n.xscale = inst.xscale, n.yscale = inst.yscale, n.angle = inst.angle;
   n.alpha = inst.alpha, n.blend = inst.blend;
-  std::copy(std::begin(inst.timer), std::end(inst.timer), std::begin(n.timer));
+  std::copy(std::begin(inst.timer.steps_), std::end(inst.timer.steps_), std::begin(n.timer.steps_));
   inst.dead_ = true;
   graveyard_.push_back(std::move(*it));
   *it = std::move(next);
@@ -177,6 +178,7 @@ void World::step() {
   run_touches(phase_list(), sent_back);
   run_animation(phase_list());
   run_draw(phase_list());
+  if (notice_ && --notice_->steps <= 0) notice_.reset();
   apply_room_change();
   mixer_.advance(frames_per_step);
   graveyard_.clear();
@@ -184,15 +186,29 @@ void World::step() {
 }
 
 void World::run_timers(const std::vector<Instance*>& list) {
+  for (size_t p = 0; p < list.size(); ++p) list[p]->timer_phase_place_ = static_cast<int>(p);
   for (int n = 0; n < timer_count; ++n)
     for (Instance* i : list) {
-      if (!i->alive() || !above(i->timer[n], 0)) continue;
-      i->timer[n] -= 1;
-      if (at_most(i->timer[n], 0)) {
-        i->timer[n] = 0;
+      double& t = i->timer.steps_[n];
+      if (!i->alive() || !above(t, 0)) continue;
+      timer_phase_number_ = n;
+      timer_phase_place_ = i->timer_phase_place_;
+      t -= 1;
+      if (at_most(t, 0)) {
+        t = 0;
         i->on_timer(n);
       }
     }
+  timer_phase_number_ = timer_phase_place_ = -1;
+  for (Instance* i : list) i->timer_phase_place_ = -1;
+}
+
+double World::timer_setting(const Instance& inst, int n, double steps) const {
+  // An instance made or changed during the phase has no place in it and is not counted.
+  const bool still_to_count =
+      timer_phase_number_ >= 0 && inst.timer_phase_place_ >= 0 &&
+      (n > timer_phase_number_ || (n == timer_phase_number_ && inst.timer_phase_place_ > timer_phase_place_));
+  return still_to_count && above(steps, 0) ? steps + 1 : steps;
 }
 
 void World::run_input(const std::vector<Instance*>& list) {
@@ -200,13 +216,25 @@ void World::run_input(const std::vector<Instance*>& list) {
     for (Instance* i : list)
       if (i->alive()) handler(*i);
   };
-  for (int k = 0; k < key_count; ++k)
-    if (input_.held(Key(k))) deliver([k](Instance& i) { i.on_key_held(Key(k)); });
-  for (int k = 0; k < key_count; ++k)
-    if (input_.pressed(Key(k))) deliver([k](Instance& i) { i.on_key_pressed(Key(k)); });
-  for (int k = 0; k < key_count; ++k)
-    if (input_.released(Key(k))) deliver([k](Instance& i) { i.on_key_released(Key(k)); });
-  if (!input_.any_held()) deliver([](Instance& i) { i.on_no_key(); });
+  // An instance that reads the controller sees the keys without it.
+  const KeyStates &with_pad = input_.keys(), &without_pad = input_.keys_without_pad();
+  auto keys_of = [&](const Instance& i) -> const KeyStates& {
+    return i.reads_controller() ? without_pad : with_pad;
+  };
+  auto deliver_key = [&](std::array<bool, key_count> KeyStates::*seen, auto&& handler) {
+    for (int k = 0; k < key_count; ++k)
+      if ((with_pad.*seen)[size_t(k)] || (without_pad.*seen)[size_t(k)])
+        deliver([&](Instance& i) {
+          if ((keys_of(i).*seen)[size_t(k)]) handler(i, Key(k));
+        });
+  };
+  deliver_key(&KeyStates::held, [](Instance& i, Key k) { i.on_key_held(k); });
+  deliver_key(&KeyStates::pressed, [](Instance& i, Key k) { i.on_key_pressed(k); });
+  deliver_key(&KeyStates::released, [](Instance& i, Key k) { i.on_key_released(k); });
+  if (!with_pad.any_held() || !without_pad.any_held())
+    deliver([&](Instance& i) {
+      if (!keys_of(i).any_held()) i.on_no_key();
+    });
   for (const TouchPoint& p : input_.touch_presses())
     deliver([&](Instance& i) {
       if (contains_point(i, p.x + view_x, p.y + view_y)) i.on_screen_pressed();
@@ -215,6 +243,11 @@ void World::run_input(const std::vector<Instance*>& list) {
     deliver([&](Instance& i) {
       if (contains_point(i, p.x + view_x, p.y + view_y)) i.on_screen_released();
     });
+  for (int p = 0; p < pad_count; ++p)
+    if (input_.pad_held(Pad(p)))
+      deliver([p](Instance& i) {
+        if (i.reads_controller()) i.on_controller(Pad(p));
+      });
 }
 
 namespace {
@@ -392,7 +425,20 @@ void World::run_draw(const std::vector<Instance*>& list) {
   for (Instance* i : order)
     if (i->alive()) i->on_draw_screen(canvas_);
   canvas_.reset_clip();
+  draw_notice();
   canvas_.set_screen_layer(false);
+}
+
+void World::show_notice(Notice notice) {
+  if (notice.steps > 0) notice_ = std::move(notice);
+  else notice_.reset();
+}
+
+// Over everything the room drew, where no view moves it.
+void World::draw_notice() {
+  if (!notice_) return;
+  const Font& font = def_.fonts.get(def_.fonts.find(notice_->font));
+  canvas_.text(font, notice_->x, notice_->y, notice_->text, notice_->color, Align::center);
 }
 
 // ---------------------------------------------------------------- collisions
@@ -534,7 +580,7 @@ void World::visit_vars(Instance& inst, VarVisitor& visit) {
   static const char* const timer_names[timer_count] = {"timer0", "timer1", "timer2", "timer3",
                                                        "timer4", "timer5", "timer6", "timer7",
                                                        "timer8", "timer9", "timer10", "timer11"};
-  for (int n = 0; n < timer_count; ++n) visit(timer_names[n], inst.timer[n]);
+  for (int n = 0; n < timer_count; ++n) visit(timer_names[n], inst.timer.steps_[n]);
   inst.bind(visit);
 }
 

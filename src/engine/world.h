@@ -13,13 +13,19 @@
 #include "engine/input.h"
 #include "engine/instance.h"
 #include "engine/kind.h"
+#include "engine/notice.h"
 #include "engine/random.h"
 #include "engine/room.h"
 #include "engine/services.h"
+#include "engine/slot_file.h"
 #include "engine/sound.h"
 #include "engine/sprite.h"
 
 namespace engine {
+
+// Where the save slots live unless a world is told otherwise: $XDG_DATA_HOME/coinville, or
+// ~/.local/share/coinville.
+std::string default_save_dir();
 
 class World;
 
@@ -112,15 +118,22 @@ class World {
   void request_fullscreen(bool on) { fullscreen_request_ = on; }
   std::optional<bool> take_fullscreen_request();
 
+  // ---- the notice over the room (one at a time: a new one takes the old one's place)
+  void show_notice(Notice notice);
+  const Notice* notice() const { return notice_ ? &*notice_ : nullptr; }  // null when none
+  void end_notice() { notice_.reset(); }
+
   // ---- the save slot
   // Where slots live (default: $XDG_DATA_HOME/coinville, or ~/.local/share/coinville).
   void set_save_dir(std::string dir) { save_dir_ = std::move(dir); }
   const std::string& save_dir() const { return save_dir_; }
-  // Writes the whole game to the slot, atomically. False when it could not be written.
-  bool save_slot(std::string_view slot);
+  // Writes the whole game to the slot, atomically; when it cannot, the old slot stays as it
+  // was and the result says why.
+  SlotResult save_slot(std::string_view slot);
   // Reads and checks the slot now; when it is good the running game is replaced by it at
-  // the end of the step and true is returned. A missing or bad slot changes nothing.
-  bool load_slot(std::string_view slot);
+  // the end of the step. A missing, unreadable or damaged slot changes nothing and is left
+  // on the disk as it is; the result says which, and why.
+  SlotResult load_slot(std::string_view slot);
   // The text saved in a slot, unchecked; none when the slot cannot be read.
   std::optional<std::string> read_slot(std::string_view slot) const;
   std::string save_state() const;               // the whole game as text
@@ -131,6 +144,7 @@ class World {
 
  private:
   friend class Instance;
+  friend class Timers;
   friend struct SnapshotCodec;
   struct PendingChange;
   struct StoredRoom {
@@ -141,6 +155,9 @@ class World {
   Instance* adopt(std::unique_ptr<Instance> inst, KindId kind, double x, double y);
   std::vector<Instance*> phase_list() const;
   void run_timers(const std::vector<Instance*>& list);
+  // What timer n of `inst` is set to for `steps` to pass until it fires: one more when the
+  // running timer phase has still to count it in this step.
+  double timer_setting(const Instance& inst, int n, double steps) const;
   void run_input(const std::vector<Instance*>& list);
   // Movers sent back by a solid in this step, with the solid: they touch although the
   // mover now stands clear of it.
@@ -149,9 +166,16 @@ class World {
   void run_touches(const std::vector<Instance*>& list, const Contacts& sent_back);
   void run_animation(const std::vector<Instance*>& list);
   void run_draw(const std::vector<Instance*>& list);
+  void draw_notice();
   void apply_room_change();
   void enter_room(int index);
+  // Drops the running game: everything a saved game holds, the keys the game fed and a
+  // change asked for. What the run set up for itself stays.
+  void clear_game();
+  // Drops the game and the run's own set-up with it (key mappings, a notice): a new game.
   void clear_everything();
+  std::string slot_path(std::string_view slot) const;
+  SlotResult read_slot_text(std::string_view slot, std::string& text) const;
   // The live instances of a kind (or group) in creation order, kept between calls until
   // the live instances change: collision queries ask for the same kinds many times a step.
   const std::vector<Instance*>& live_of(KindId kind) const;
@@ -176,9 +200,13 @@ class World {
   int64_t steps_ = 0;
   InstanceId next_id_ = 100001;
   long next_order_ = 0;
+  // The timer number and the place in the phase's list being counted; -1 outside the phase.
+  int timer_phase_number_ = -1;
+  int timer_phase_place_ = -1;
   std::unique_ptr<PendingChange> pending_;
   bool ended_ = false;
   std::optional<bool> fullscreen_request_;
+  std::optional<Notice> notice_;
   std::string save_dir_;
 };
 
@@ -187,6 +215,10 @@ class World {
 inline Input& Instance::input() const { return world_->input(); }
 inline Random& Instance::random() const { return world_->random(); }
 inline void Instance::destroy() { world_->destroy(*this); }
+inline void Timers::set(int n, double steps) {
+  const World* world = owner_.world_;
+  steps_[n] = world ? world->timer_setting(owner_, n, steps) : steps;
+}
 
 template <class T>
 T* Instance::create(double at_x, double at_y) const { return world_->create<T>(at_x, at_y); }

@@ -6,6 +6,7 @@
 #include "arcade/hall/doors.h"
 #include "arcade/platformer/platformer.h"
 #include "arcade/road_race/road_race.h"
+#include "arcade/shared/arcade_sounds.h"
 #include "arcade/robot_flight/robot_flight.h"
 #include "core/art/fonts.h"
 #include "core/art/hero.h"
@@ -19,9 +20,12 @@
 #include "core/hero.h"
 #include "core/intro/intro.h"
 #include "core/room_controller.h"
+#include "core/river_fish.h"
 #include "core/room_facts.h"
 #include "core/scenery/scenery.h"
+#include "core/score_lamps.h"
 #include "core/shared_sounds.h"
+#include "core/splash_drops.h"
 #include "core/talk.h"
 #include "core/title/title.h"
 #include "core/touch/touch_layer.h"
@@ -57,6 +61,7 @@ void define_game(engine::GameDef& def) {
   art::define_hero_sprites(def);
   art::define_shared_props(def);
   define_shared_sounds(def);
+  define_arcade_sounds(def);
   // The first room of the order is where a new game starts: the title screen, then the
   // introduction that leads into the town.
   define_title(def);
@@ -67,6 +72,9 @@ void define_game(engine::GameDef& def) {
   define_doors(def);
   define_talk_frame(def);  // talk, clouds, coins and the challenge frame
   define_room_controllers(def);
+  define_river_fish(def);
+  define_splash_drops(def);
+  define_score_lamps(def);
   define_home(def);
   define_arcade_halls(def);
   define_platformer(def);

@@ -2,7 +2,7 @@
 
 namespace platform {
 
-Controllers::Controllers(KeyHolders& keys) : holders_(keys) {
+Controllers::Controllers(engine::Input& input, KeyHolders& keys) : input_(input), holders_(keys) {
   // Controllers already plugged in arrive as plug events once the subsystem is up.
   available_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
 }
@@ -30,34 +30,35 @@ bool Controllers::handle(const SDL_Event& event) {
   return false;
 }
 
-std::array<bool, Controllers::keys.size()> Controllers::read_all() const {
+Controllers::Reading Controllers::read_all() const {
   const auto tilt = int(dead_zone * 32767);
-  std::array<bool, keys.size()> held{};
+  Reading held;
+  auto& [left, right, button] = held.pad;
   for (const auto& [id, pad] : pads_) {
-    auto button = [pad](SDL_GameControllerButton b) { return SDL_GameControllerGetButton(pad, b) != 0; };
+    auto pushed = [pad](SDL_GameControllerButton b) { return SDL_GameControllerGetButton(pad, b) != 0; };
     const int x = SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTX);
     const int y = SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTY);
-    held[0] = held[0] || x < -tilt || button(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
-    held[1] = held[1] || y < -tilt || button(SDL_CONTROLLER_BUTTON_DPAD_UP);
-    held[2] = held[2] || x > tilt || button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
-    held[3] = held[3] || y > tilt || button(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
-    held[4] = held[4] || button(SDL_CONTROLLER_BUTTON_A);
+    left = left || x < -tilt || pushed(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
+    right = right || x > tilt || pushed(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+    button = button || pushed(SDL_CONTROLLER_BUTTON_A);
+    held.up = held.up || y < -tilt || pushed(SDL_CONTROLLER_BUTTON_DPAD_UP);
+    held.down = held.down || y > tilt || pushed(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
   }
   return held;
 }
 
 void Controllers::update() {
-  const auto held = read_all();
-  for (size_t i = 0; i < keys.size(); ++i) {
-    if (!held[i]) held_back_[i] = false;
-    applied_[i] = held[i] && !held_back_[i];
-    holders_.set(keys[i], source, applied_[i]);
+  const Reading held = read_all();
+  for (int p = 0; p < engine::pad_count; ++p) {
+    if (held.pad[size_t(p)] == pad_held_[size_t(p)]) continue;
+    pad_held_[size_t(p)] = held.pad[size_t(p)];
+    if (held.pad[size_t(p)])
+      input_.pad_down(engine::Pad(p));
+    else
+      input_.pad_up(engine::Pad(p));
   }
-}
-
-void Controllers::hold_back_held() {
-  const auto held = read_all();
-  for (size_t i = 0; i < keys.size(); ++i) held_back_[i] = held[i] && !applied_[i];
+  holders_.set(engine::Key::up, source, held.up);
+  holders_.set(engine::Key::down, source, held.down);
 }
 
 }  // namespace platform

@@ -29,8 +29,8 @@ std::optional<engine::AdvertEvent> HouseAdvert::poll() {
 
 void HouseAdvert::tick() {
   if (loading_ == 0 || --loading_ > 0) return;
-  loaded_ = true;
-  events_.push_back({engine::AdvertEvent::Type::loaded, true});
+  loaded_ = configured();
+  events_.push_back({engine::AdvertEvent::Type::loaded, loaded_});
 }
 
 void HouseAdvert::close() {

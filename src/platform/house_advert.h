@@ -8,8 +8,10 @@
 namespace platform {
 
 // The advertising service of this desktop build: no outside service, but a card of our
-// own. A requested advert "loads" after a short delay counted in steps; shown, it covers the
-// game until the player closes it with a key or a touch.
+// own. Like a real service it serves adverts only once it is initialised with both
+// identifiers; without them every request fails. A requested advert "loads" after a short
+// delay counted in steps; shown, it covers the game until the player closes it with a key,
+// a button or a touch.
 class HouseAdvert : public engine::AdvertService {
  public:
   static constexpr int default_load_steps = 120;  // two seconds
@@ -30,6 +32,7 @@ class HouseAdvert : public engine::AdvertService {
 
   const std::string& app_id() const { return app_id_; }
   const std::string& unit_id() const { return unit_id_; }
+  bool configured() const { return !app_id_.empty() && !unit_id_.empty(); }
 
  private:
   int load_steps_;
@@ -40,7 +43,8 @@ class HouseAdvert : public engine::AdvertService {
   engine::Image card_;
 };
 
-// Paints the house advert card: the game's name and a thank-you over a sunny town.
+// Paints the house advert card: the game's name over a sunny town, and word that this is a
+// short break and how to play on.
 engine::Image paint_house_advert_card(int width, int height);
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 // The house advert card: a sunny sky over green hills, a white card with the game's name in
-// large block letters, three coins and a thank-you line, and a close mark in the corner.
+// large block letters, three coins, a line that says this is a short break and one that says
+// how to play on, and a close mark in the corner.
 #include <array>
 #include <string_view>
 
@@ -30,6 +31,7 @@ struct Glyph {
 
 constexpr Glyph glyphs[] = {
     {'A', {".###.", "#...#", "#...#", "#####", "#...#", "#...#", "#...#"}},
+    {'B', {"####.", "#...#", "#...#", "####.", "#...#", "#...#", "####."}},
     {'C', {".###.", "#...#", "#....", "#....", "#....", "#...#", ".###."}},
     {'E', {"#####", "#....", "#....", "####.", "#....", "#....", "#####"}},
     {'F', {"#####", "#....", "#....", "####.", "#....", "#....", "#...."}},
@@ -68,9 +70,13 @@ void letters(Image& img, std::string_view text, int x, int y, int scale, Color c
   }
 }
 
+int centred_x(const Image& img, std::string_view text, int scale) {
+  return (img.width() - text_width(text, scale)) / 2;
+}
+
 // Centred text with an ink outline `outline` pixels thick.
 void outlined_text(Image& img, std::string_view text, int y, int scale, Color c, int outline) {
-  const int x = (img.width() - text_width(text, scale)) / 2;
+  const int x = centred_x(img, text, scale);
   for (int dy = -outline; dy <= outline; dy += outline)
     for (int dx = -outline; dx <= outline; dx += outline) letters(img, text, x + dx, y + dy, scale, ink);
   letters(img, text, x, y, scale, c);
@@ -110,7 +116,9 @@ Image paint_house_advert_card(int width, int height) {
   panel(img, width / 2 - 260, 60, 520, 240, 4, cloud);
   outlined_text(img, "COINVILLE", 92, 8, orange, 3);
   for (int i = -1; i <= 1; ++i) coin(img, width / 2 + i * 60, 194);
-  outlined_text(img, "THANKS  FOR  PLAYING", 240, 3, sun, 2);
+  outlined_text(img, "A  SHORT  BREAK", 228, 3, sun, 2);
+  const std::string_view play_on = "PRESS  A  KEY  TO  PLAY  ON";
+  letters(img, play_on, centred_x(img, play_on, 2), 268, 2, ink);
 
   // The close mark, top right.
   panel(img, width - 52, 12, 40, 40, 3, orange);

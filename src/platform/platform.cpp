@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/keyboard.h"
 
@@ -42,7 +43,7 @@ Platform::Platform(engine::World& world, const Settings& settings, std::unique_p
       display_(std::move(display)),
       audio_(world.mixer()),
       keys_(world.input()),
-      controllers_(keys_) {
+      controllers_(world.input(), keys_) {
   world_.mixer().set_volume(settings.volume);
   engine::GameDef& def = world_.def();
   if (const engine::SpriteId icon = def.sprites.find(def.icon_sprite); icon != engine::no_sprite)
@@ -67,6 +68,7 @@ void Platform::run(std::optional<int64_t> max_ticks) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) handle(event);
     if (!adverts_.showing()) controllers_.update();
+    if (std::exchange(card_closed_, false)) world_.input().take_presses_as_held();
     for (int due = pacer_.advance(seconds_since(clock)); due > 0 && running_; --due) tick();
     display_->present(adverts_.showing() ? adverts_.card() : world_.canvas().image());
     // Sleep while ahead, until the next step is due: waking a little late only makes that
@@ -125,14 +127,13 @@ void Platform::handle_key(const SDL_KeyboardEvent& key) {
   if (key.repeat) return;
   const bool down = key.type == SDL_KEYDOWN;
   if (down && adverts_.showing()) {
-    close_advert();  // the closing press is not also a press in the game
-    return;
-  }
-  if (down && is_fullscreen_chord(key)) {
+    close_advert();  // the closing key is held in the game, but its press was the card's
+  } else if (down && is_fullscreen_chord(key)) {
     display_->set_fullscreen(!display_->fullscreen());
     return;
+  } else if (down && key.keysym.sym == SDLK_F11) {
+    display_->set_fullscreen(!display_->fullscreen());
   }
-  if (down && key.keysym.sym == SDLK_F11) display_->set_fullscreen(!display_->fullscreen());
   if (auto k = game_key(key.keysym.sym)) keys_.set(*k, key.keysym.scancode, down);
 }
 
@@ -178,7 +179,7 @@ void Platform::touch_move(int finger, double window_x, double window_y) {
 
 void Platform::close_advert() {
   adverts_.close();
-  controllers_.hold_back_held();
+  card_closed_ = true;
 }
 
 }  // namespace platform

@@ -64,6 +64,7 @@ class Platform {
   HouseAdvert adverts_;
   engine::Services services_;
   bool running_ = true;
+  bool card_closed_ = false;  // since the last step
   std::map<SDL_FingerID, int> fingers_;  // real touches, as the game's fingers 1 and up
   int64_t ticks_ = 0;
   std::optional<int64_t> max_ticks_;

@@ -4,7 +4,7 @@
 // and its return played out) and a bare 800 by 400 yard where a test sets out the
 // platformer's pieces it needs.
 #include "../core/town_fixture.h"
-#include "arcade/hall/arcade_games.h"
+#include "arcade/shared/arcade_games.h"
 #include "game/game.h"
 
 namespace arcade_test {

@@ -53,14 +53,48 @@ TEST_F(GameState, EscapeSilencesAndRestartsWithNewCodeDigits) {
   state().coins = 5;
   hero()->play("coin_sound", true);
   press(Key::escape);
+  press(Key::escape);
   EXPECT_EQ(world.room_index(), 0);
   EXPECT_EQ(count<coinville::control_object>(), 0);
   EXPECT_EQ(count<coinville::hero_object>(), 0);
   EXPECT_FALSE(world.mixer().playing(world.def().sounds.find("coin_sound")));
+  EXPECT_EQ(world.notice(), nullptr) << "the new game starts with nothing said over it";
   // The next game's state is a fresh one.
   world.create<coinville::control_object>(0, 0);
   EXPECT_EQ(state().coins, 0);
   EXPECT_NE(code(state()), first_code);
+}
+
+// The first Escape only warns, for 120 steps, and changes nothing of the game; a second one
+// restarts only while the warning stands.
+TEST_F(GameState, OneEscapeWarnsAndOnlyASecondWithinTheWarningRestarts) {
+  constexpr std::string_view warning = "PRESS  ESCAPE  AGAIN  TO  RESTART";
+  state().coins = 5;
+  const size_t instances = world.instances().size();
+  const engine::Globals globals = world.globals();
+  press(Key::escape);
+  const engine::DrawRecord* line = drawn(warning);
+  ASSERT_NE(line, nullptr);
+  EXPECT_EQ(line->name, "game_font");
+  EXPECT_EQ(line->color, 16777215);
+  EXPECT_EQ(line->align, engine::Align::center);
+  EXPECT_EQ(std::pair(line->x, line->y), std::pair(400.0, 362.0));
+  EXPECT_EQ(room(), "home02");
+  EXPECT_EQ(world.instances().size(), instances);
+  EXPECT_EQ(world.globals(), globals);
+  EXPECT_EQ(world.save_state().find("ESCAPE"), std::string::npos);
+
+  steps(119);
+  EXPECT_TRUE(drew(warning)) << "its 120th step";
+  steps();
+  EXPECT_FALSE(drew(warning));
+  press(Key::escape);  // too late: warned again, nothing restarted
+  EXPECT_EQ(room(), "home02");
+  EXPECT_EQ(state().coins, 5);
+  EXPECT_TRUE(drew(warning));
+  steps(118);
+  press(Key::escape);  // on the warning's last step
+  EXPECT_EQ(world.room_index(), 0);
 }
 
 TEST_F(GameState, ClockWrapsAtAnHourAndAtEightHours) {

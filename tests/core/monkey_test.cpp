@@ -30,8 +30,8 @@ namespace {
 
 using engine::Key;
 
-// The keys the game reads. F11 belongs to the platform; Escape restarts and is pressed
-// on its own, rarely.
+// The keys the game reads. F11 belongs to the platform; Escape (twice to restart) is
+// pressed on its own, rarely.
 constexpr Key played_keys[] = {Key::left, Key::right, Key::up, Key::down, Key::fire,
                                Key::space, Key::enter, Key::alt, Key::z, Key::x,
                                Key::e, Key::c, Key::r};
@@ -62,8 +62,11 @@ class Monkey {
     }
     if (chance(0.05)) toggle(played_keys[pick(std::size(played_keys))]);
     if (chance(0.02)) touch();
-    if (chance(escape_chance)) world_.input().key_down(Key::escape);
-    else world_.input().key_up(Key::escape);
+    // The first Escape only warns; often he presses it again, soon enough or too late.
+    bool escape = chance(escape_chance);
+    if (escape) escape_again_in_ = 2 + int(pick(180));
+    else if (escape_again_in_ > 0 && --escape_again_in_ == 0) escape = true;
+    set_held(Key::escape, escape);
     if (debug_keys_) world_.globals()["debugkeys"] = 1;  // a restart clears the globals
     if (adverts_) answer();
     world_.step();
@@ -134,6 +137,7 @@ class Monkey {
   bool debug_keys_;
   Mood mood_ = Mood::stand;
   int mood_steps_ = 0;
+  int escape_again_in_ = 0;  // steps to the second Escape, 0 when none is coming
   bool finger_down_[2] = {};
   touch_test::FakeAdverts* adverts_ = nullptr;
   int closed_ = 0;

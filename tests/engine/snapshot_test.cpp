@@ -313,7 +313,7 @@ class BadSlotTest : public SnapshotTest {
   // Writes the slot, expects the load refused and the game running on untouched.
   void expect_refused(const std::string& text, const std::string& what) {
     write_slot("bad", text);
-    EXPECT_FALSE(world_->load_slot("bad")) << what;
+    EXPECT_EQ(world_->load_slot("bad").status, SlotResult::Status::damaged) << what;
     world_->step();
     twin_->step();
     EXPECT_EQ(dump(*world_), dump(*twin_)) << what;
@@ -395,15 +395,23 @@ TEST_F(BadSlotTest, TextThatIsNotAWholeSaveIsRefused) {
   for (const auto& [what, text] : texts) expect_refused(text, what);
 }
 
+// A missing slot is told apart from one that cannot be read; either way the reason names
+// the slot's path.
 TEST_F(BadSlotTest, MissingOversizedOrNonFileSlotIsRefused) {
-  EXPECT_FALSE(world_->load_slot("never_saved"));
+  using Status = SlotResult::Status;
+  auto expect_refused_as = [&](const char* slot, Status status) {
+    const SlotResult result = world_->load_slot(slot);
+    EXPECT_EQ(result.status, status) << slot;
+    EXPECT_NE(result.reason.find((dir_ / slot).string()), std::string::npos) << result.reason;
+  };
+  expect_refused_as("never_saved", Status::missing);
   write_slot("huge", "");
   fs::resize_file(dir_ / "huge", (size_t(64) << 20) + 1);
-  EXPECT_FALSE(world_->load_slot("huge"));
+  expect_refused_as("huge", Status::unreadable);
   fs::create_directories(dir_ / "folder");
-  EXPECT_FALSE(world_->load_slot("folder"));
+  expect_refused_as("folder", Status::unreadable);
   ASSERT_EQ(::mkfifo((dir_ / "pipe").c_str(), 0600), 0);
-  EXPECT_FALSE(world_->load_slot("pipe")) << "refused at once, not waiting on the pipe";
+  expect_refused_as("pipe", Status::unreadable);  // at once, not waiting on the pipe
   world_->step();
   twin_->step();
   EXPECT_EQ(dump(*world_), dump(*twin_));

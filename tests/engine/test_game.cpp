@@ -90,6 +90,7 @@ void define_test_game(GameDef& def) {
   def.kinds.add<changed_object>();
   def.kinds.add<greeter_object>();
   def.kinds.add<gold_seeker_object>().touch<gold_coin_object>();
+  def.kinds.add<pad_reader_object>();
   def.kinds.add_group<coin_base>();
   def.kinds.add<gold_coin_object>();
   def.kinds.add<big_gold_coin_object>();

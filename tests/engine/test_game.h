@@ -71,6 +71,14 @@ class gold_seeker_object : public probe_object {
   COINVILLE_KIND(gold_seeker_object)
 };
 
+// Reads the game controller as an input of its own.
+class pad_reader_object : public probe_object {
+  COINVILLE_KIND(pad_reader_object)
+ public:
+  bool reads_controller() const override { return true; }
+  void on_controller(engine::Pad p) override { note(std::string("controller ") + engine::pad_name(p)); }
+};
+
 // The coin kinds, treated alike through their abstract base.
 class coin_base : public engine::Instance {
   COINVILLE_KIND(coin_base)

@@ -91,5 +91,43 @@ TEST(WorldDraw, LargerDepthFirstEqualDepthsInCreationOrderThenTheScreenLayer) {
   EXPECT_EQ(drawn_x, (std::vector<double>{0, 80, 40, 60, 100, 20}));
 }
 
+// A notice is drawn over everything the room drew, where no view moves it, for exactly its
+// steps, through room changes; it is no part of the saved game, and a newer one replaces it.
+TEST(WorldNotice, ShowsForItsStepsOverTheRoomAndOutsideTheSavedGame) {
+  TestGame game("kept_room");
+  game.world.view_x = 30;
+  auto notices = [&] {
+    std::vector<DrawRecord> found;
+    for (const DrawRecord& r : game.world.canvas().records())
+      if (r.type == DrawRecord::Type::text && r.text.starts_with("said")) found.push_back(r);
+    return found;
+  };
+  game.world.show_notice({.text = "said", .font = "none", .x = 400, .y = 362, .steps = 3});
+  const std::string saved = game.world.save_state();
+  EXPECT_EQ(saved.find("said"), std::string::npos);
+  game.run();
+  const std::vector<DrawRecord> drawn = notices();
+  ASSERT_EQ(drawn.size(), 1u);
+  const DrawRecord& last = game.world.canvas().records().back();
+  EXPECT_EQ(last.text, "said") << "drawn last, over the room";
+  EXPECT_TRUE(last.screen_layer);
+  EXPECT_EQ(std::pair(last.x, last.y), std::pair(400.0, 362.0));
+  EXPECT_EQ(last.align, engine::Align::center);
+  ASSERT_TRUE(game.world.goto_room("empty_room"));
+  game.run();
+  EXPECT_EQ(notices().size(), 1u) << "the second step, in another room";
+  game.run();
+  EXPECT_EQ(notices().size(), 1u) << "the third";
+  game.run();
+  EXPECT_TRUE(notices().empty());
+  EXPECT_EQ(game.world.notice(), nullptr);
+
+  game.world.show_notice({.text = "said first", .steps = 50});
+  game.world.show_notice({.text = "said again", .steps = 50});
+  game.run();
+  ASSERT_EQ(notices().size(), 1u);
+  EXPECT_EQ(notices()[0].text, "said again");
+}
+
 }  // namespace
 }  // namespace engine_test

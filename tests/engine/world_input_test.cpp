@@ -55,6 +55,17 @@ TEST(Input, HeldPressedReleasedPerStep) {
         {[](Input& in) { in.feed_release(Key::right); }, "H"},
         {none, "H"},
         {up(Key::right), "R"}}},
+      {"the controller's stick and button hold Left, Right and fire beside the keys", Key::fire, none,
+       {{[](Input& in) { in.pad_down(engine::Pad::button); }, "HP"},
+        {down(Key::fire), "HP"},
+        {[](Input& in) { in.pad_up(engine::Pad::button); }, "H"},
+        {up(Key::fire), "R"}}},
+      {"a key that went down while the game was covered is held, not pressed", Key::right, none,
+       {{[](Input& in) { in.key_down(Key::right), in.take_presses_as_held(); }, "H"},
+        {none, "H"},
+        {up(Key::right), "R"},
+        {[](Input& in) { in.key_down(Key::right), in.key_up(Key::right), in.take_presses_as_held(); }, ""},
+        {down(Key::right), "HP"}}},
       {"a touch key counts as held while a touch lies on it", Key::left,
        [](Input& in) { in.add_touch_key(Key::left, 0, 300, 100, 100); },
        {{[](Input& in) { in.touch_down(0, 50, 350); }, "HP"},
@@ -127,6 +138,42 @@ TEST(WorldInput, HeldThenPressedThenReleasedThenNoKeyThenTouchInKeyOrder) {
       if (e.find(":step") == std::string::npos && e.find(":draw") == std::string::npos)
         input_events.push_back(e);
     EXPECT_EQ(input_events, steps[s].expected);
+  }
+}
+
+TEST(WorldInput, AControllerReaderGetsTheControllerLastAndTheKeysWithoutIt) {
+  TestGame game;
+  game.probe("a", 0, 0);
+  game.world.create<pad_reader_object>(100, 0)->label = "pad";
+  Input& in = game.world.input();
+  struct Step {
+    std::function<void()> before;
+    Log a, pad;
+  };
+  const std::vector<Step> steps = {
+      {[&] { in.pad_down(engine::Pad::button), in.pad_down(engine::Pad::left); },
+       {"a:held left", "a:held fire", "a:pressed left", "a:pressed fire"},
+       {"pad:no key", "pad:controller pad_left", "pad:controller pad_button"}},
+      {[&] { in.key_down(Key::fire); },
+       {"a:held left", "a:held fire", "a:pressed fire"},  // a second source presses anew
+       {"pad:held fire", "pad:pressed fire", "pad:controller pad_left", "pad:controller pad_button"}},
+      {[&] { in.pad_up(engine::Pad::button), in.pad_up(engine::Pad::left), in.key_up(Key::fire); },
+       {"a:released left", "a:released fire", "a:no key"},
+       {"pad:released fire", "pad:no key"}},
+  };
+  for (size_t s = 0; s < steps.size(); ++s) {
+    SCOPED_TRACE("step " + std::to_string(s + 1));
+    steps[s].before();
+    probe_log().clear();
+    game.run();
+    auto input_events = [&](const std::string& label) {
+      Log out;
+      for (const std::string& e : game.events(label))
+        if (e.find(":step") == std::string::npos && e.find(":draw") == std::string::npos) out.push_back(e);
+      return out;
+    };
+    EXPECT_EQ(input_events("a"), steps[s].a);
+    EXPECT_EQ(input_events("pad"), steps[s].pad);
   }
 }
 

@@ -164,6 +164,7 @@ TEST(WorldRooms, ARestartDiscardsEverythingAndStartsTheFirstRoom) {
   in.map(Key::space, Key::fire);
   in.add_touch_key(Key::left, 0, 0, 50, 50);
   in.feed_press(Key::right);
+  game.world.show_notice({.text = "said", .steps = 100});
   engine::Mixer& mixer = game.world.mixer();
   mixer.set_output(true);
   const engine::SoundId beep = game.def.sounds.find("beep");
@@ -178,6 +179,7 @@ TEST(WorldRooms, ARestartDiscardsEverythingAndStartsTheFirstRoom) {
   EXPECT_EQ(game.world.count(kind_id<probe_object>()), 1);
   EXPECT_EQ(first_probe(game)->label, "first");
   EXPECT_TRUE(game.world.globals().empty());
+  EXPECT_EQ(game.world.notice(), nullptr);
   EXPECT_FALSE(mixer.playing(beep));
   EXPECT_EQ(game.steps_logging("first:timer 0", 2), std::vector<int>{1});  // built as at a start
 
@@ -192,6 +194,26 @@ TEST(WorldRooms, ARestartDiscardsEverythingAndStartsTheFirstRoom) {
   // The stored kept room is gone too: it is built afresh.
   change_room(game, "kept_room");
   EXPECT_EQ(first_probe(game)->tag, 0);
+}
+
+// A load replaces the game but not what the run set up for it: the key mappings made once
+// (the loaded game's makers of them are not created again), the touch keys and a notice.
+TEST(WorldRooms, ALoadKeepsTheRunsKeyMappingsTouchKeysAndNotice) {
+  TestGame game("kept_room");
+  engine::Input& in = game.world.input();
+  const std::string saved = game.world.save_state();
+  in.map(Key::space, Key::fire);
+  in.add_touch_key(Key::left, 0, 0, 50, 50);
+  game.world.show_notice({.text = "said", .steps = 100});
+  ASSERT_TRUE(game.world.load_state(saved));
+  game.run();
+  ASSERT_NE(game.world.notice(), nullptr);
+  EXPECT_EQ(game.world.notice()->text, "said");
+  in.key_down(Key::space);
+  in.touch_down(0, 10, 10);
+  game.run();
+  EXPECT_TRUE(in.held(Key::fire));
+  EXPECT_TRUE(in.held(Key::left));
 }
 
 }  // namespace

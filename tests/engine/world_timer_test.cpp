@@ -27,44 +27,60 @@ std::function<void(probe_object&, const std::string&)> on_event_set(const std::s
   };
 }
 
-TEST(WorldTimers, CountedByNumberThenCreationOrder) {
+// A timer set to n steps fires n steps after the step it was set in, whichever handler sets
+// it: the timer phase does not count it early for being still to come in that phase.
+TEST(WorldTimers, ATimerFiresTheStatedStepsAfterItWasSet) {
   const std::vector<TimerCase> cases = {
       {"a handler of timer 2 sets its own timer 5 to 11",
        [](probe_object& a, probe_object&) {
          a.timer[2] = 1;
          a.react = on_event_set("timer 2", a, 5, 11);
        },
-       {{"a:timer 2", {1}}, {"a:timer 5", {11}}}},
+       {{"a:timer 2", {1}}, {"a:timer 5", {12}}}},
       {"a handler of timer 2 sets timer 5 of an earlier instance to 11",
        [](probe_object& a, probe_object& b) {
          b.timer[2] = 1;
          b.react = on_event_set("timer 2", a, 5, 11);
        },
-       {{"b:timer 2", {1}}, {"a:timer 5", {11}}}},
-      {"the same-numbered timer of a later instance is counted in the same step",
+       {{"b:timer 2", {1}}, {"a:timer 5", {12}}}},
+      {"the same-numbered timer of a later instance",
        [](probe_object& a, probe_object& b) {
          a.timer[2] = 1;
          a.react = on_event_set("timer 2", b, 2, 3);
        },
-       {{"a:timer 2", {1}}, {"b:timer 2", {3}}}},
-      {"the same-numbered timer of an earlier instance waits for the next step",
+       {{"a:timer 2", {1}}, {"b:timer 2", {4}}}},
+      {"the same-numbered timer of an earlier instance",
        [](probe_object& a, probe_object& b) {
          b.timer[2] = 1;
          b.react = on_event_set("timer 2", a, 2, 3);
        },
        {{"b:timer 2", {1}}, {"a:timer 2", {4}}}},
-      {"a lower-numbered timer waits for the next step",
+      {"a lower-numbered timer",
        [](probe_object& a, probe_object&) {
          a.timer[5] = 1;
          a.react = on_event_set("timer 5", a, 2, 3);
        },
        {{"a:timer 5", {1}}, {"a:timer 2", {4}}}},
+      {"set in a step handler, outside the timer phase",
+       [](probe_object& a, probe_object& b) {
+         b.timer[0] = 1;
+         b.react = [&a](probe_object&, const std::string& e) {
+           if (e == "step" && a.tag == 0) a.tag = 1, a.timer[4] = 3;
+         };
+       },
+       {{"a:timer 4", {4}}}},
       {"a timer that sets itself again repeats with that period",
        [](probe_object& a, probe_object&) {
          a.timer[0] = 3;
          a.react = on_event_set("timer 0", a, 0, 3);
        },
        {{"a:timer 0", {3, 6, 9, 12}}}},
+      {"a later timer set to a real value",
+       [](probe_object& a, probe_object&) {
+         a.timer[0] = 1;
+         a.react = on_event_set("timer 0", a, 1, 2.5);
+       },
+       {{"a:timer 0", {1}}, {"a:timer 1", {4}}}},
       {"real values: 2.5 fires in the third step, 0.5 in the first",
        [](probe_object& a, probe_object& b) {
          a.timer[1] = 2.5;
@@ -103,6 +119,27 @@ TEST(WorldTimers, CountedByNumberThenCreationOrder) {
     }
     EXPECT_EQ(fired, c.expected);
   }
+}
+
+// An instance made, or changed into another kind, during the timer phase is not counted in
+// it: a timer set on it then runs its stated steps too.
+TEST(WorldTimers, InstancesMadeOrChangedInTheTimerPhaseKeepTheStatedSteps) {
+  TestGame game;
+  probe_object& a = *game.probe("a");
+  a.timer[0] = 1;
+  a.react = [&game](probe_object& self, const std::string& e) {
+    if (e != "timer 0") return;
+    game.probe("made")->timer[5] = 3;
+    self.world().change_kind(self, engine::kind_id<changed_object>(), false)->timer[5] = 3;
+  };
+  std::map<std::string, std::vector<int>> fired;
+  for (int s = 1; s <= 6; ++s) {
+    probe_log().clear();
+    game.run();
+    for (const std::string& e : probe_log())
+      if (e == "made:timer 5" || e == "changed:timer 5") fired[e].push_back(s);
+  }
+  EXPECT_EQ(fired, (Fires{{"made:timer 5", {4}}, {"changed:timer 5", {4}}}));
 }
 
 TEST(WorldTimers, WithinAStepTimerNumberComesBeforeInstanceOrder) {
@@ -146,7 +183,9 @@ TEST(WorldTimers, FractionalCountersComeOutAtTheStatedStep) {
 
   // A timer value summed from tenths (a hair above 60) fires in step 60.
   probe_object& b = *game.probe("b");
-  for (int i = 0; i < 600; ++i) b.timer[0] += 0.1;
+  double tenths = 0;
+  for (int i = 0; i < 600; ++i) tenths += 0.1;
+  b.timer[0] = tenths;
   EXPECT_EQ(game.steps_logging("b:timer 0", 61), std::vector<int>{60});
 }
 

@@ -1,6 +1,7 @@
-# Installs the build into a fresh prefix and checks that the game, its menu entry and its
-# icons land where freedesktop conventions put them; validates the menu entry when
-# desktop-file-validate is on this machine.
+# Installs the build into a fresh prefix and checks that the game, its menu entry, its
+# software-centre entry and its icons land where freedesktop conventions put them; validates
+# the software-centre entry with appstreamcli (scripts/setup installs it), and the menu
+# entry when desktop-file-validate is on this machine.
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${PREFIX}
                 RESULT_VARIABLE result)
@@ -8,8 +9,9 @@ if(NOT result EQUAL 0)
   message(FATAL_ERROR "cmake --install failed: ${result}")
 endif()
 
-set(desktop ${PREFIX}/share/applications/coinville.desktop)
-foreach(file bin/coinville share/applications/coinville.desktop
+set(desktop ${PREFIX}/share/applications/${APP_ID}.desktop)
+set(metainfo ${PREFIX}/share/metainfo/${APP_ID}.metainfo.xml)
+foreach(file bin/coinville share/applications/${APP_ID}.desktop share/metainfo/${APP_ID}.metainfo.xml
              share/icons/hicolor/64x64/apps/coinville.png
              share/icons/hicolor/256x256/apps/coinville.png)
   if(NOT EXISTS ${PREFIX}/${file})
@@ -29,4 +31,15 @@ if(validate)
   if(NOT result EQUAL 0)
     message(FATAL_ERROR "desktop-file-validate rejects ${desktop}")
   endif()
+endif()
+
+find_program(appstreamcli appstreamcli)
+if(NOT appstreamcli)
+  message(FATAL_ERROR "appstreamcli is missing: scripts/setup installs it (Debian package appstream)")
+endif()
+# The whole installed tree, so that the entry's file name, its id and its menu entry agree.
+execute_process(COMMAND ${appstreamcli} validate-tree --no-net ${PREFIX}
+                RESULT_VARIABLE result OUTPUT_VARIABLE report ERROR_VARIABLE report)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "appstreamcli rejects the software-centre entry:\n${report}")
 endif()

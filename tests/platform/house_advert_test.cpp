@@ -1,6 +1,8 @@
 #include "platform/house_advert.h"
 
 #include <set>
+#include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -13,9 +15,33 @@ void ticks(HouseAdvert& ad, int n) {
   for (int i = 0; i < n; ++i) ad.tick();
 }
 
+constexpr const char* app_id = "app~0123456789";
+constexpr const char* unit_id = "unit/0123456789";
+
+TEST(HouseAdvert, WithoutBothIdentifiersNoAdvertEverLoads) {
+  for (auto [app, unit] : {std::pair{"", ""}, std::pair{app_id, ""}, std::pair{"", unit_id}}) {
+    SCOPED_TRACE(std::string(app) + " / " + unit);
+    HouseAdvert ad(10);
+    ad.initialise(app, unit);
+    ad.request();
+    ticks(ad, 10);
+    auto answer = ad.poll();  // the request fails, as a real service's would
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->type, AdvertEvent::Type::loaded);
+    EXPECT_FALSE(answer->success);
+    ad.request();  // asked again: fails again
+    ticks(ad, 100);
+    ad.show();
+    EXPECT_FALSE(ad.ready());
+    EXPECT_FALSE(ad.showing());
+    ASSERT_TRUE(ad.poll());
+    EXPECT_FALSE(ad.poll());
+  }
+}
+
 TEST(HouseAdvert, RequestLoadsAfterTheDelayShowsUntilClosedThenAnswersClosed) {
   HouseAdvert ad(120);
-  ad.initialise("", "");  // no identifiers configured: the stand-in works all the same
+  ad.initialise(app_id, unit_id);
   EXPECT_FALSE(ad.ready());
   ticks(ad, 200);
   EXPECT_FALSE(ad.ready());  // nothing requested, nothing loads
@@ -48,6 +74,7 @@ TEST(HouseAdvert, RequestLoadsAfterTheDelayShowsUntilClosedThenAnswersClosed) {
 
 TEST(HouseAdvert, OutOfTurnCallsChangeNothing) {
   HouseAdvert ad(10);
+  ad.initialise(app_id, unit_id);
   ad.show();  // nothing loaded
   ad.close(); // nothing showing
   EXPECT_FALSE(ad.showing());
@@ -73,9 +100,9 @@ TEST(HouseAdvert, OutOfTurnCallsChangeNothing) {
 
 TEST(HouseAdvert, KeepsTheIdentifiersAndPaintsAFullCanvasCard) {
   HouseAdvert ad;
-  ad.initialise("app~0123456789", "unit/0123456789");
-  EXPECT_EQ(ad.app_id(), "app~0123456789");
-  EXPECT_EQ(ad.unit_id(), "unit/0123456789");
+  ad.initialise(app_id, unit_id);
+  EXPECT_EQ(ad.app_id(), app_id);
+  EXPECT_EQ(ad.unit_id(), unit_id);
   const engine::Image& card = ad.card();
   ASSERT_EQ(card.width(), 800);
   ASSERT_EQ(card.height(), 400);

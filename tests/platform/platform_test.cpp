@@ -136,14 +136,20 @@ TEST_F(PlatformLoop, KeysAndClicksReachTheGame) {
   EXPECT_EQ(releases.size(), 1u);
 }
 
-TEST_F(PlatformLoop, AdvertCardFreezesTheGameUntilAKeyClosesIt) {
-  auto desktop = open();
+TEST_F(PlatformLoop, AdvertCardFreezesTheGameUntilAKeyClosesItAndThatKeyHeldActsAtOnce) {
+  Settings settings;
+  settings.advert_app_id = "app~0123456789";
+  settings.advert_unit_id = "unit/0123456789";
+  auto desktop = open(settings);
   ASSERT_TRUE(desktop);
   int64_t shown_at = -1, closed_at = -1;
-  bool fire_pressed_after = false;
+  bool fire_pressed_after = false, fire_held_after = true;
   probe::on_each_step = [&](probe&) {
     engine::AdvertService& ads = *world_.services->adverts;
-    if (world_.steps() == 1) ads.request();
+    if (world_.steps() == 1) {
+      ads.initialise(world_.services->advert_app_id, world_.services->advert_unit_id);
+      ads.request();
+    }
     if (shown_at < 0 && ads.ready()) {
       ads.show();
       shown_at = world_.steps();
@@ -152,6 +158,7 @@ TEST_F(PlatformLoop, AdvertCardFreezesTheGameUntilAKeyClosesIt) {
     while (auto e = ads.poll())
       if (e->type == engine::AdvertEvent::Type::closed) closed_at = world_.steps();
     if (closed_at >= 0 && world_.input().pressed(engine::Key::fire)) fire_pressed_after = true;
+    if (closed_at >= 0 && !world_.input().held(engine::Key::fire)) fire_held_after = false;
     if (closed_at >= 0 && world_.steps() == closed_at + 10) world_.end_game();
   };
   world_.start();
@@ -160,6 +167,7 @@ TEST_F(PlatformLoop, AdvertCardFreezesTheGameUntilAKeyClosesIt) {
   ASSERT_GE(closed_at, 0);
   EXPECT_EQ(closed_at, shown_at + 1);  // the game stood still while the card showed
   EXPECT_FALSE(fire_pressed_after);     // the closing press was the card's alone
+  EXPECT_TRUE(fire_held_after);         // but the key still held acts from the first step on
   EXPECT_FALSE(desktop->adverts().showing());
 }
 

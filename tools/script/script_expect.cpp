@@ -63,7 +63,7 @@ const Session::Command Session::expectations[] = {
     {"room", 1, 1, &Session::expect_room, "expect room NAME", "the current room"},
     {"count", 3, 3, &Session::expect_count, "expect count KIND OP N", "how many instances of KIND there are"},
     {"text", 1, 4, &Session::expect_text, "expect text \"…\" [at X Y]",
-     "a text drawn in the last step (blanks matter), at a position if given"},
+     "a text drawn in the last step (blanks matter; notices too), at a position if given"},
     {"no", 2, 2, &Session::expect_no_text, "expect no text \"…\"", "a text not drawn in the last step"},
     {"sound", 1, 1, &Session::expect_sound, "expect sound NAME", "a sound played during the last step command"},
     {"playing", 1, 1, &Session::expect_playing, "expect playing NAME",

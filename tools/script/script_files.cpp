@@ -34,6 +34,7 @@ void write_usage(std::ostream& out) {
          "commands (one a line, # starts a comment):\n";
   Session::list_commands(out);
   out << "OP: == != < <= > >=   KEY: left right up down fire ctrl space enter alt z x e c r escape f11\n"
+         "  and the game controller: pad_left pad_right (its stick) pad_button (its first button)\n"
          "built-in variables: x y speed hspeed vspeed direction gravity frame image_speed sprite depth\n"
          "visible alpha timer0..timer11\n";
 }

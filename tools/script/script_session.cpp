@@ -162,10 +162,10 @@ int64_t Session::step_count(const Word& w) const {
   return int64_t(std::min(v, double(step_limit_) + 1));  // run_steps refuses more
 }
 
-engine::Key Session::key(const Word& w) const {
-  const auto k = engine::key_from_name(plain(w));
-  if (!k) error("unknown key " + quote(w.text));
-  return *k;
+Session::Control Session::control(const Word& w) const {
+  if (const auto k = engine::key_from_name(plain(w))) return *k;
+  if (const auto p = engine::pad_from_name(w.text)) return *p;
+  error("unknown key " + quote(w.text));
 }
 
 engine::KindId Session::kind(std::string_view name) const {
@@ -284,24 +284,32 @@ void Session::include(Args args) {
 
 // ---------------------------------------------------------------- driving the game
 
-void Session::down(Args args) { world_.input().key_down(key(args[0])); }
-void Session::up(Args args) { world_.input().key_up(key(args[0])); }
+void Session::set_down(Control c, bool down) {
+  engine::Input& in = world_.input();
+  if (const auto* k = std::get_if<engine::Key>(&c))
+    down ? in.key_down(*k) : in.key_up(*k);
+  else
+    down ? in.pad_down(std::get<engine::Pad>(c)) : in.pad_up(std::get<engine::Pad>(c));
+}
+
+void Session::down(Args args) { set_down(control(args[0]), true); }
+void Session::up(Args args) { set_down(control(args[0]), false); }
 
 void Session::press(Args args) {
-  const engine::Key k = key(args[0]);
+  const Control c = control(args[0]);
   begin_steps();
-  world_.input().key_down(k);
+  set_down(c, true);
   run_steps(1);
-  world_.input().key_up(k);
+  set_down(c, false);
 }
 
 void Session::hold(Args args) {
-  const engine::Key k = key(args[0]);
+  const Control c = control(args[0]);
   const int64_t n = step_count(args[1]);
   begin_steps();
-  world_.input().key_down(k);
+  set_down(c, true);
   run_steps(n);
-  world_.input().key_up(k);
+  set_down(c, false);
 }
 
 void Session::touch(Args args) { world_.input().touch_down(0, number(args[0]), number(args[1])); }

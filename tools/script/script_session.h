@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "engine/world.h"
@@ -45,6 +46,8 @@ class Session {
     std::string name;  // as written
     std::string var;
   };
+  // What `down`, `up`, `press` and `hold` act on: a key, or the controller's stick or button.
+  using Control = std::variant<engine::Key, engine::Pad>;
   // A value given in a script line, with how the line wrote it.
   struct Given {
     VarValue value;
@@ -104,7 +107,8 @@ class Session {
   const std::string& quoted(const Word& w) const;
   double number(const Word& w) const;
   int64_t step_count(const Word& w) const;
-  engine::Key key(const Word& w) const;
+  Control control(const Word& w) const;
+  void set_down(Control c, bool down);
   engine::KindId kind(const Word& w) const;
   engine::KindId kind(std::string_view name) const;
   VarRef var_ref(const Word& w) const;

@@ -210,7 +210,7 @@ void vgalienfall_object::on_timer(int) {
 
 namespace {
 enum jump_timers { rise_timer, fall_timer, stand_timer, leave_timer };
-constexpr double hop_speed = 4, hop_steps = 10, jump_stand_steps = 20, jump_steps = 300;
+constexpr double hop_speed = 4, hop_steps = 10, jump_stand_steps = 19, jump_steps = 300;
 }  // namespace
 
 void vgalienjump_object::on_create() {
@@ -225,13 +225,12 @@ void vgalienjump_object::on_create() {
   timer[leave_timer] = jump_steps;
 }
 
-// Each hop: 10 steps up, 10 down (a timer set from a lower one's handler is counted at
-// once, hence the extra step), 19 standing.
+// Each hop: 10 steps up, 10 down, 19 standing.
 void vgalienjump_object::on_timer(int n) {
   switch (n) {
     case rise_timer:
       vspeed = hop_speed;
-      timer[fall_timer] = hop_steps + 1;
+      timer[fall_timer] = hop_steps;
       break;
     case fall_timer:
       vspeed = 0;

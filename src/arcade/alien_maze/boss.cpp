@@ -33,9 +33,6 @@ constexpr double rise_speed = 2, pass_steps = 200, side_speed = 6, drop_speed = 
 constexpr double descent_steps = 95, hit_guard_steps = 20, laser_rise = 14;
 constexpr double offside = 100;  // how far outside the room a pass begins
 
-// Set from the handler of a lower-numbered timer, a timer is counted once more that step.
-void arm_later(engine::Instance& self, int n, double steps) { self.timer[n] = steps + 1; }
-
 }  // namespace
 
 void vgroboguard_object::on_create() {
@@ -94,7 +91,7 @@ void vgroboguard_object::decide() {
     roboshoot = 0;
     stand(quarter);
     choose_attack();
-    arm_later(*this, attack_timer, windup_steps);
+    timer[attack_timer] = windup_steps;
     return;
   }
   guard_step_rule({"vgroboguardwalk"}, the_one<vgalien_object>(*this), steer_sense::toward,
@@ -119,14 +116,14 @@ void vgroboguard_object::begin_attack() {
     set_sprite("vgroboguardshoot_sprite");
     frame = 0;
     image_speed = quarter;
-    arm_later(*this, fire_timer, fire_after);
-    arm_later(*this, stand_timer, shot_look_steps);
+    timer[fire_timer] = fire_after;
+    timer[stand_timer] = shot_look_steps;
   } else if (attack == clone) {
     set_sprite("vgroboguarddouble_sprite");
     frame = 0;
     image_speed = quarter;
     create<vgroboclone_object>(x, y);
-    arm_later(*this, stand_timer, split_steps);
+    timer[stand_timer] = split_steps;
   } else {
     depth = flight_depth;
     play("takeoff_sound");
@@ -134,7 +131,7 @@ void vgroboguard_object::begin_attack() {
     frame = 0;
     image_speed = quarter;
     vspeed = -rise_speed;
-    arm_later(*this, pass1_timer, pass_steps);
+    timer[pass1_timer] = pass_steps;
   }
 }
 
@@ -160,7 +157,7 @@ void vgroboguard_object::first_pass() {
     hspeed = 0;
     vspeed = drop_speed;
   }
-  arm_later(*this, pass2_timer, pass_steps);
+  timer[pass2_timer] = pass_steps;
 }
 
 void vgroboguard_object::second_pass() {
@@ -179,7 +176,7 @@ void vgroboguard_object::second_pass() {
       vspeed = -drop_speed;
     }
   }
-  arm_later(*this, landing_timer, pass_steps);
+  timer[landing_timer] = pass_steps;
 }
 
 // Down onto the middle cell of the maze, where the walk goes on.
@@ -191,7 +188,7 @@ void vgroboguard_object::land() {
   image_speed = quarter;
   hspeed = 0;
   vspeed = rise_speed;
-  arm_later(*this, landed_timer, descent_steps);
+  timer[landed_timer] = descent_steps;
 }
 
 void vgroboguard_object::on_touch(engine::Instance& piece) {

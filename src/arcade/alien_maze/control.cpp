@@ -60,12 +60,11 @@ void vgintermission_object::on_create() {
   timer[0] = random().integer(10, 30);
 }
 
-// Frame 1 for 4 steps (a timer set from a lower timer's handler is counted at once), then
-// frame 0 for a new random wait.
+// Frame 1 for 4 steps, then frame 0 for a new random wait.
 void vgintermission_object::on_timer(int n) {
   if (n == 0) {
     frame = 1;
-    timer[1] = 5;
+    timer[1] = 4;
   } else {
     frame = 0;
     timer[0] = random().integer(10, 30);

@@ -2,7 +2,7 @@
 #include "arcade/alien_maze/scenes.h"
 
 #include "arcade/alien_maze/control.h"
-#include "arcade/hall/arcade_games.h"
+#include "arcade/shared/arcade_games.h"
 #include "core/game_state.h"
 #include "core/text.h"
 #include "engine/numbers.h"
@@ -47,16 +47,15 @@ void vgalienintroduction_object::on_create() {
   timer[ship_timer] = 460;
 }
 
-// Timers set from a lower timer's handler are counted once more that step, hence the +1.
 void vgalienintroduction_object::on_timer(int n) {
   switch (n) {
     case line_off_timer:
       textappear = 0;
-      timer[second_line_timer] = 50 + 1;
+      timer[second_line_timer] = 50;
       break;
     case ship_timer:
       create<vgspaceship_object>(400, -100);
-      timer[alien_timer] = 288 + 1;
+      timer[alien_timer] = 288;
       break;
     case second_line_timer: textappear = 2; break;
     case alien_timer:
@@ -92,7 +91,7 @@ void vgdoor_object::on_timer(int n) {
   if (n == 0) {
     vspeed = -2;
     play("door_sound");
-    timer[1] = 50 + 1;
+    timer[1] = 50;
   } else {
     vspeed = 0;
   }
@@ -248,10 +247,10 @@ void vgalienblink_object::on_create() {
 void vgalienblink_object::on_timer(int n) {
   if (n == 0) {
     frame = 1;
-    timer[1] = 20 + 1;
+    timer[1] = 20;
   } else if (n == 1) {
     frame = 2;
-    timer[2] = 100 + 1;
+    timer[2] = 100;
   } else {
     destroy_all<vgaliencontrol_object>();
     if (auto* state = first<control_object>()) state->vgalienwin = 1;

@@ -152,7 +152,7 @@ void vgnextlevel_object::on_timer(int n) {
   auto* gate = first<vggate_object>();
   if (n == point_shown_timer) {
     if (gate) gate->wallstrength -= 1;
-    arm_later_timer(*this, point_taken_timer, refill_blink_steps);
+    timer[point_taken_timer] = refill_blink_steps;
   } else if (n == point_taken_timer) {
     if (gate) gate->wallstrength += 1;
     timer[point_shown_timer] = refill_blink_steps;

@@ -1,8 +1,8 @@
 #pragma once
 // The game room's frame: the opening banner, the control with its wave clock, the wave end
 // and the banners between waves and at the end, the castle flag and the closing room.
-#include "arcade/hall/arcade_games.h"
 #include "arcade/shared/arcade_game.h"
+#include "arcade/shared/arcade_games.h"
 #include "core/var_names.h"
 #include "engine/world.h"
 

@@ -27,12 +27,6 @@ inline double lane_of(double first_lane_y, double y) {
 void start_lane_hop(engine::Instance& hopper, bool up);
 void end_lane_hop(engine::Instance& hopper, double lane_y);
 
-// A timer armed from the handler of a lower-numbered timer of the same instance is counted
-// once more in that same step; one step more keeps the stated time.
-inline void arm_later_timer(engine::Instance& self, int n, double steps) {
-  self.timer[n] = steps + 1;
-}
-
 // The fall of a knocked-down body: tossed up at -6 px per step against 0.6 gravity, its
 // picture's frames 1 and 2 after 8 and 16 steps, a splash once it drops below y 400.
 class tumbling_body : public engine::Instance {

@@ -143,14 +143,14 @@ void vgarcher_object::on_timer(int n) {
     frame = 0;
     image_speed = 0;
     hspeed = 0;
-    arm_later_timer(*this, aim_timer, 100 + 40 * pattern);
+    timer[aim_timer] = 100 + 40 * pattern;
   } else if (n == aim_timer) {
     set_sprite("vgarchershoot_sprite");
     frame = 0;
     image_speed = 0.25;
     create<vgarrow_object>(x - 50, y - 12);
     play("throw_sound");
-    arm_later_timer(*this, shoot_timer, shoot_steps);
+    timer[shoot_timer] = shoot_steps;
   } else if (n == shoot_timer) {
     set_sprite("vgarcherwalkright_sprite");
     image_speed = 0.25;

@@ -60,7 +60,7 @@ void vgtitleswordjewel_object::on_timer(int n) {
   frame = 0;
   if (n == 0) {
     image_speed = 0;
-    arm_later_timer(*this, 1, 100);
+    timer[1] = 100;
   } else {
     image_speed = 0.25;
     timer[0] = 16;
@@ -205,8 +205,8 @@ void vgknighthorse_object::on_create() {
 
 void vgknighthorse_object::on_timer(int n) {
   play("footstep2_sound");
-  if (n == 0) arm_later_timer(*this, 1, 6);
-  if (n == 1) arm_later_timer(*this, 2, 6);
+  if (n == 0) timer[1] = 6;
+  if (n == 1) timer[2] = 6;
   if (n == 2) timer[0] = 12;
 }
 

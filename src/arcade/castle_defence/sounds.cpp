@@ -2,6 +2,7 @@
 // and crashes, and a dark buzz for the swordsman's magic.
 #include "arcade/castle_defence/castle_defence.h"
 #include "arcade/shared/arcade_game.h"
+#include "core/shared_sounds.h"
 
 namespace coinville {
 
@@ -18,27 +19,10 @@ SoundSpec blip(double from, double to, double length, double volume = 0.3) {
           .volume = volume};
 }
 
-// A burst of noise over a falling tone: blows, crashes and splashes.
-SoundSpec burst(double noise_from, double noise_to, double tone_from, double tone_to,
-                double length, double volume) {
-  return {.tones = {{.wave = Wave::noise, .freq = noise_from, .freq_end = noise_to,
-                     .attack = 0.002, .sustain = length, .decay = length},
-                    {.wave = Wave::square, .freq = tone_from, .freq_end = tone_to,
-                     .attack = 0.002, .sustain = length, .decay = length * 0.8, .volume = 0.6,
-                     .duty = 0.3}},
-          .volume = volume};
-}
-
 SoundSpec knight_fire() {
   return {.tones = {{.wave = Wave::noise, .freq = 1800, .freq_end = 900, .attack = 0.02,
                      .sustain = 1.2, .decay = 0.2, .vibrato_rate = 12, .vibrato_depth = 0.2}},
           .volume = 0.16, .max_copies = 3};
-}
-
-SoundSpec beam() {
-  return {.tones = {{.wave = Wave::saw, .freq = 900, .freq_end = 300, .attack = 0.01,
-                     .sustain = 0.4, .decay = 0.1, .vibrato_rate = 30, .vibrato_depth = 0.05}},
-          .volume = 0.2, .max_copies = 3};
 }
 
 SoundSpec skull() {
@@ -49,28 +33,16 @@ SoundSpec skull() {
           .volume = 0.3, .max_copies = 3};
 }
 
-SoundSpec title_flash() {
-  return {.tones = {{.wave = Wave::noise, .freq = 8000, .freq_end = 2000, .attack = 0.002,
-                     .sustain = 0.15, .decay = 0.4},
-                    {.wave = Wave::triangle, .freq = 1320, .freq_end = 1760, .attack = 0.002,
-                     .sustain = 0.2, .decay = 0.4, .volume = 0.6}},
-          .volume = 0.35};
-}
-
 }  // namespace
 
 void define_castle_defence_sounds(engine::GameDef& def) {
   auto& s = def.sounds;
   s.define("knightdrop_sound", [] { return blip(700, 260, 0.08); });
   s.define("knightdefend_sound", [] { return blip(1200, 1000, 0.05, 0.25); });
-  s.define("knightslash_sound", [] { return burst(9000, 3000, 1400, 500, 0.06, 0.25); });
-  s.define("knighthit_sound", [] { return burst(4000, 600, 500, 120, 0.1, 0.35); });
+  s.define("knightslash_sound", [] { return noise_burst(9000, 3000, 1400, 500, 0.06, 0.25); });
   s.define("knightfire_sound", knight_fire);
-  s.define("wallhit_sound", [] { return burst(1500, 400, 160, 90, 0.08, 0.35); });
-  s.define("explosion_sound", [] { return burst(3000, 200, 200, 40, 0.35, 0.45); });
-  s.define("beam_sound", beam);
+  s.define("wallhit_sound", [] { return noise_burst(1500, 400, 160, 90, 0.08, 0.35); });
   s.define("skull_sound", skull);
-  s.define("flash_sound", title_flash);
 }
 
 }  // namespace coinville

@@ -83,8 +83,8 @@ void vgswordsman_object::on_timer(int n) {
         break;
       }
       pose("vgswordsmanbeam_sprite", 0.25);
-      arm_later_timer(*this, release_timer, release_steps);
-      arm_later_timer(*this, shot_done_timer, shot_done_steps);
+      timer[release_timer] = release_steps;
+      timer[shot_done_timer] = shot_done_steps;
       break;
     case release_timer:
       attackselect = attackpattern < 2 ? 1 : attackpattern == 2 ? 2 : random().integer(1, 2);
@@ -94,7 +94,7 @@ void vgswordsman_object::on_timer(int n) {
     case shot_done_timer:
       attacks -= 1;
       pose("vgswordsmanbeam_sprite", 0);
-      arm_later_timer(*this, after_shot_timer, after_shot_steps);
+      timer[after_shot_timer] = after_shot_steps;
       break;
     case after_shot_timer:
       jumppattern = random().integer(0, 1);
@@ -105,7 +105,7 @@ void vgswordsman_object::on_timer(int n) {
         timer[cast_timer] = 1;
       } else {
         refill_volley();
-        if (knight) arm_later_timer(*this, approach_timer, approach_wait);
+        if (knight) timer[approach_timer] = approach_wait;
         else timer[cast_timer] = 1;
       }
       break;
@@ -116,7 +116,7 @@ void vgswordsman_object::on_timer(int n) {
         timer[cast_timer] = 1;
       } else {
         refill_volley();
-        arm_later_timer(*this, approach_timer, approach_wait);
+        timer[approach_timer] = approach_wait;
       }
       break;
     case approach_timer:
@@ -127,13 +127,13 @@ void vgswordsman_object::on_timer(int n) {
       }
       pose("vgswordsmanwalkleft_sprite", 0.25);
       hspeed = -walk_speed;
-      arm_later_timer(*this, slash_timer, approach_steps);
+      timer[slash_timer] = approach_steps;
       break;
     case slash_timer:
       if (!knight) break;  // he walks on into the gate
       pose("vgswordsmanslash_sprite", 0.25);
       hspeed = 0;
-      arm_later_timer(*this, lunge_timer, slash_pause);
+      timer[lunge_timer] = slash_pause;
       break;
     case lunge_timer: hspeed = -lunge_speed; break;
     case walk_back_timer:
@@ -163,7 +163,7 @@ void vgswordsman_object::change_lane() {
   height += up ? -1 : 1;
   pose("vgswordsmanjump_sprite", 0);
   start_lane_hop(*this, up);
-  arm_later_timer(*this, landing_timer, up ? hop_up_steps : hop_down_steps);
+  timer[landing_timer] = up ? hop_up_steps : hop_down_steps;
 }
 
 void vgswordsman_object::on_touch(engine::Instance& other) {

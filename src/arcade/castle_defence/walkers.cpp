@@ -55,7 +55,7 @@ void lane_walker::on_timer(int n) {
     frame = 0;
     image_speed = 0;
     start_lane_hop(*this, up);
-    arm_later_timer(*this, landing_timer, up ? hop_up_steps : hop_down_steps);
+    timer[landing_timer] = up ? hop_up_steps : hop_down_steps;
   } else if (n == landing_timer) {
     end_lane_hop(*this, lane_y(walker_lane_y, height));
     if (shows(look_.jump)) walk_left();  // one sent back in mid-hop keeps walking back
@@ -101,13 +101,13 @@ void vgdemonblue_object::on_timer(int n) {
   };
   if (n == halt_timer) {
     wind_up();
-    arm_later_timer(*this, throw_timer, windup_steps);
+    timer[throw_timer] = windup_steps;
   } else if (n == throw_timer) {
     frame = 4;
     image_speed = 0;
     create<vgdemonknife_object>(x - 30, y);
     play("throw_sound");
-    arm_later_timer(*this, next_knife_timer, after_knife_steps);
+    timer[next_knife_timer] = after_knife_steps;
   } else if (n == next_knife_timer) {
     if (pattern <= 1) {
       walk_left();

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "arcade/hall/arcade_games.h"
+#include "arcade/shared/arcade_games.h"
 #include "core/game_state.h"
 #include "core/hero.h"
 #include "core/kinds.h"
@@ -112,7 +112,7 @@ void arcade_player::rest() { timer[0] = random().integer(shortest_rest, longest_
 void arcade_player::on_timer(int n) {
   if (n == 0) {
     frame = random().integer(1, 2);
-    timer[1] = move_steps + 1;  // timer 1 is counted once more in this very step
+    timer[1] = move_steps;
   } else if (n == 1) {
     frame = 0;
     rest();

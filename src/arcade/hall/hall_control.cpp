@@ -1,9 +1,9 @@
 #include <map>
 #include <string>
 
-#include "arcade/hall/arcade_games.h"
 #include "arcade/hall/cabinets.h"
 #include "arcade/hall/controllers.h"
+#include "arcade/shared/arcade_games.h"
 #include "core/game_state.h"
 #include "core/hero.h"
 #include "core/named.h"

@@ -255,12 +255,16 @@ class obj_goal : public engine::Instance {
 class obj_player : public engine::Instance {
   COINVILLE_KIND(obj_player)
  public:
-  double dir = 1;  // facing: 1 right, 0 left
+  double dir = 1;   // facing: 1 right, 0 left
+  double jump = 1;  // the controller's jump is armed: 1 yes, 0 no
 
   void on_create() override;
+  void on_timer(int n) override;
   void on_key_held(engine::Key k) override;
   void on_key_pressed(engine::Key k) override;
   void on_no_key() override;
+  bool reads_controller() const override { return true; }
+  void on_controller(engine::Pad p) override;
   void on_step() override;
   void on_touch(engine::Instance& other) override;
   void bind(engine::VarVisitor& v) override;
@@ -271,6 +275,7 @@ class obj_player : public engine::Instance {
  private:
   void pose(const char* right, const char* left, double speed);
   void walk(int direction);
+  void jump_if_standing();
 };
 
 class obj_playerdead : public engine::Instance {

@@ -16,6 +16,8 @@ namespace {
 constexpr double walk_step = 4, fall_gravity = 0.5, jump_speed = 9, contact_reach = 1;
 constexpr double animation = 0.2;
 constexpr double frozen_pause = 200;
+constexpr double pad_jump_rearm = 6;
+constexpr int rearm_timer = 0;
 
 }  // namespace
 
@@ -47,10 +49,11 @@ bool outside_room(const engine::Instance& thing) {
 void obj_player::on_create() {
   mask = world().def().sprites.resolve("spr_playermask");
   dir = 1;
+  jump = 1;
   pose("spr_playerright", "spr_playerleft", 0);
 }
 
-void obj_player::bind(engine::VarVisitor& v) { v(NAMED(dir)); }
+void obj_player::bind(engine::VarVisitor& v) { v(NAMED(dir))(NAMED(jump)); }
 
 bool obj_player::on_ground() const { return solid_at(*this, x, y + 1); }
 
@@ -68,13 +71,36 @@ void obj_player::walk(int direction) {
   dir = direction > 0 ? 1 : 0;
 }
 
+void obj_player::jump_if_standing() {
+  if (!on_ground()) return;
+  vspeed -= jump_speed;
+  play("sound_jump");
+}
+
 void obj_player::on_key_held(Key k) {
   if (k == Key::right) walk(+1);
   if (k == Key::left) walk(-1);
-  if (k == Key::fire && on_ground()) {
-    vspeed -= jump_speed;
-    play("sound_jump");
+  if (k == Key::fire) jump_if_standing();
+}
+
+// The controller reaches him as an input of its own (never as Left, Right and fire): its
+// jump waits for the re-arm, so holding the button does not bounce him at every landing.
+void obj_player::on_controller(engine::Pad p) {
+  if (p == engine::Pad::right) walk(+1);
+  if (p == engine::Pad::left) {
+    const bool free = !solid_at(*this, x - walk_step, y);
+    walk(-1);
+    if (free) pose("spr_playerwalkright", "spr_playerwalkleft", animation);
   }
+  if (p == engine::Pad::button && jump == 1 && on_ground()) {
+    jump_if_standing();
+    jump = 0;
+    timer[rearm_timer] = pad_jump_rearm;
+  }
+}
+
+void obj_player::on_timer(int n) {
+  if (n == rearm_timer) jump = 1;
 }
 
 void obj_player::on_key_pressed(Key k) {

@@ -1,10 +1,10 @@
 // The title, the start lights, the finish car and the congratulations.
 #include "arcade/road_race/scenes.h"
 
-#include "arcade/hall/arcade_games.h"
 #include "arcade/road_race/control.h"
 #include "arcade/road_race/depths.h"
 #include "arcade/shared/arcade_game.h"
+#include "arcade/shared/arcade_games.h"
 #include "core/text.h"
 #include "engine/numbers.h"
 

@@ -99,7 +99,7 @@ void cpu_vehicle::change_lane() {
   show(right ? look::turn_right : look::turn_left);
   // Set from a lower timer's handler, so one more to last the stated steps.
   const double steps = lane <= 3 ? (random().integer(0, 1) == 0 ? 35 : 69) : 27;
-  timer[lane_change_end_timer] = steps + 1;
+  timer[lane_change_end_timer] = steps;
 }
 
 void cpu_vehicle::on_touch(engine::Instance& other) {

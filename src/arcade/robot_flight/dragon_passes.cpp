@@ -27,8 +27,7 @@ double lanes_to_move(double lane_y, double move) {
   return move == 2 ? -1 : 1;
 }
 
-// Timers of the attacking dragon. A timer set by the handler of a lower-numbered one is
-// counted once more in the same step, so those are set one step longer than they last.
+// Timers of the attacking dragon.
 namespace head_timer {
 constexpr int halt = 0, shot = 1, decision = 2, lane_end = 3, leave = 4, bomb2 = 5, bomb3 = 6;
 }
@@ -43,7 +42,7 @@ constexpr double leave_speed = 6;
 bool start_lane_change(engine::Instance& segment, double lanes_down) {
   if (lanes_down == 0) return false;
   segment.vspeed = lanes_down > 0 ? lane_speed : -lane_speed;
-  segment.timer[head_timer::lane_end] = std::abs(lanes_down) * lane_gap / lane_speed + 1;
+  segment.timer[head_timer::lane_end] = std::abs(lanes_down) * lane_gap / lane_speed;
   return true;
 }
 
@@ -129,8 +128,8 @@ void vgdragonhead2_object::shoot() {
   } else {
     create<vgdragonbomb1_object>(from_x, from_y);
     play("dragonfire_sound");
-    timer[head_timer::bomb2] = bomb2_after + 1;
-    timer[head_timer::bomb3] = bomb3_after + 1;
+    timer[head_timer::bomb2] = bomb2_after;
+    timer[head_timer::bomb3] = bomb3_after;
   }
 }
 
@@ -138,7 +137,7 @@ void vgdragonhead2_object::decide() {
   frame = 1;
   dragonfire += 1;
   if (dragonfire == shots_per_pass) {
-    timer[head_timer::leave] = leave_after + 1;
+    timer[head_timer::leave] = leave_after;
     return;
   }
   dragonmove = random().integer(1, 3);

@@ -1,8 +1,8 @@
 // The ending room: the winning robot, the dragon on its heels, the crystal ring, the end logo.
-#include "arcade/hall/arcade_games.h"
 #include "arcade/robot_flight/control.h"
 #include "arcade/robot_flight/depths.h"
 #include "arcade/robot_flight/scenes.h"
+#include "arcade/shared/arcade_games.h"
 
 namespace coinville {
 
@@ -81,7 +81,7 @@ void vgrobotwin_object::on_timer(int n) {
       show(*this, "vgrobotwin_sprite", pose_first_frame);
       play("blink_sound");
       burst_crystals(*this);
-      timer[walk_off_timer] = pose_steps + 1;  // counted once more in this step
+      timer[walk_off_timer] = pose_steps;
       break;
     case walk_off_timer:
       show(*this, "vgrobot_sprite");

@@ -90,11 +90,10 @@ void vgspider_object::on_create() {
   timer[sink_timer] = spider_swing_steps;
 }
 
-// The climb's timer is counted once more in the step the sink's timer sets it.
 void vgspider_object::on_timer(int n) {
   if (n == sink_timer) {
     vspeed = -spider_drop;
-    timer[climb_timer] = spider_swing_steps + 1;
+    timer[climb_timer] = spider_swing_steps;
   }
   if (n == climb_timer) {
     vspeed = spider_drop;

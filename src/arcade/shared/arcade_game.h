@@ -7,7 +7,7 @@
 //   game's banner does something else then;
 // - clear_town_actors: a game's title room takes the hero and the clouds away (the hall
 //   makes a new hero when the game comes back to it);
-// - a won game ends in the halls' all_games_won_check (arcade/hall/arcade_games.h), which
+// - a won game ends in the halls' all_games_won_check (arcade/shared/arcade_games.h), which
 //   leads to the arcade owner's speech or back to the hall;
 // - back_to_hall: the way back to the first hall after a game over;
 // - leave_for_hall: every way of a cabinet game back into a hall or on to the owner's

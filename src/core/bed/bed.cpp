@@ -1,5 +1,7 @@
 #include "core/bed/bed.h"
 
+#include <cmath>
+
 #include "core/game_state.h"
 #include "core/hero.h"
 #include "core/named.h"
@@ -22,6 +24,7 @@ void bed_object::on_create() {
 
 void bed_object::on_step() {
   keep_prompt();
+  keep_notice();
   if (exactly_one<hero_object>()) bedmove = 0;
   animate_sleep();
 }
@@ -34,6 +37,15 @@ void bed_object::keep_prompt() {
   const bool at_television =
       hero && world().touching_at(*hero, hero->x, hero->y, kind_named(*this, "television_object"));
   if (!at_television) write(&control_object::interactitem, 0);
+}
+
+// The word of a save or a load stays while the hero stands where he got up or nearer the
+// bed; it goes as soon as he walks away (or goes to bed again, where the menu ends it).
+void bed_object::keep_notice() {
+  if (!saveloadcontrol_object::notice_showing(world())) return;
+  const hero_object* hero = first<hero_object>();
+  const double wake_distance = std::abs(x - saveloadcontrol_object::wake_x);
+  if (!hero || std::abs(hero->x - x) > wake_distance) world().end_notice();
 }
 
 // Asleep means no hero, and none seated before the television either.

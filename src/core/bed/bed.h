@@ -28,17 +28,24 @@ class bed_object : public engine::Instance {
 
  private:
   void keep_prompt();
+  void keep_notice();
   void animate_sleep();
 };
 
 // The bed menu, made by the hero as he goes to bed: Left and Right go through the three
-// choices (wrapping round), fire gets the hero up and then saves or loads the game.
+// choices (wrapping round), fire gets the hero up and then saves or loads the game and
+// says how that went.
 class saveloadcontrol_object : public engine::Instance {
   COINVILLE_KIND(saveloadcontrol_object)
 
  public:
   static constexpr const char* slot = "savegame";
   static constexpr double exit_choice = 1, save_choice = 2, load_choice = 3;
+  static constexpr double wake_x = 500, wake_y = 256;  // where the hero gets up
+  static constexpr int64_t notice_steps = 180;  // how long a save's or a load's word stays
+
+  // Whether the word of a save or a load shows now.
+  static bool notice_showing(const engine::World& world);
 
   saveloadcontrol_object() { depth = text_depth; }
 
@@ -52,6 +59,8 @@ class saveloadcontrol_object : public engine::Instance {
  private:
   void change_choice(double by);
   void choose();
+  void save();
+  void load();
   void get_hero_up();
 };
 

@@ -1,6 +1,9 @@
 // The bed menu: the choice of EXIT, SAVE and LOAD, and what fire does with it.
+#include <iostream>
+
 #include "core/bed/bed.h"
 #include "core/hero.h"
+#include "core/notices.h"
 #include "core/text.h"
 #include "core/var_names.h"
 
@@ -12,13 +15,24 @@ using engine::Key;
 
 constexpr double arrows_x = 400, arrows_y = 380;
 constexpr double line_x = 400, line_y = 362;
-constexpr double wake_x = 500, wake_y = 256;
+
+// What the bed says after a save or a load: each is a notice of its own.
+constexpr std::string_view bed_notices[] = {notice_text::saved, notice_text::not_saved,
+                                            notice_text::nothing_saved, notice_text::unreadable};
+
+// A slot that could not be written or read: the player is told on the screen, and the
+// reason goes to the terminal.
+void report_failure(const engine::SlotResult& result) {
+  std::cerr << "coinville: " << result.reason << '\n';
+}
 
 const char* const choice_words[] = {"EXIT", "SAVE", "LOAD"};
 
 }  // namespace
 
 void saveloadcontrol_object::on_create() {
+  // The menu's line takes the place of the word of the last save or load.
+  if (notice_showing(world())) world().end_notice();
   saveloadselect = exit_choice;
   create<arrowsmagicbox_object>(arrows_x, arrows_y);
 }
@@ -39,13 +53,34 @@ void saveloadcontrol_object::change_choice(double by) {
 }
 
 // The hero always gets up first, so a saved game holds him standing beside the empty bed,
-// with no menu. A load that finds no good slot leaves him there and the game goes on.
+// with no menu. A save says whether it was made; a load that finds no good slot says why
+// and leaves him there, and the game goes on.
 void saveloadcontrol_object::choose() {
   get_hero_up();
   destroy_all<arrowsmagicbox_object>();
   destroy();
-  if (saveloadselect == save_choice) world().save_slot(slot);
-  if (saveloadselect == load_choice) world().load_slot(slot);
+  if (saveloadselect == save_choice) save();
+  if (saveloadselect == load_choice) load();
+}
+
+void saveloadcontrol_object::save() {
+  const engine::SlotResult saved = world().save_slot(slot);
+  if (!saved) report_failure(saved);
+  show_notice(world(), saved ? notice_text::saved : notice_text::not_saved, notice_steps);
+}
+
+void saveloadcontrol_object::load() {
+  const engine::SlotResult loaded = world().load_slot(slot);
+  if (loaded) return;
+  report_failure(loaded);
+  const bool none = loaded.status == engine::SlotResult::Status::missing;
+  show_notice(world(), none ? notice_text::nothing_saved : notice_text::unreadable, notice_steps);
+}
+
+bool saveloadcontrol_object::notice_showing(const engine::World& world) {
+  for (std::string_view text : bed_notices)
+    if (notice_shows(world, text)) return true;
+  return false;
 }
 
 void saveloadcontrol_object::get_hero_up() {

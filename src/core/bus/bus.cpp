@@ -28,20 +28,18 @@ void bus_object::on_create() {
   if (busmessage == 1) play("bus1_sound");
 }
 
-// A timer set by another timer's handler is counted once more in the same step, so each
-// phase's timer is one longer than the steps the phase lasts.
 void bus_object::on_timer(int n) {
   if (n == 0) {
     show_who_rides();
     image_speed = slowing_animation;
     hspeed = slow_speed;
-    timer[1] = slow_steps + 1;
+    timer[1] = slow_steps;
   }
   if (n == 1) {
     show_who_rides();
     image_speed = 0;
     hspeed = 0;
-    timer[2] = stand_steps + 1;
+    timer[2] = stand_steps;
   }
   if (n == 2) {
     image_speed = rolling_animation;

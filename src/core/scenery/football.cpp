@@ -27,8 +27,7 @@ void football_player::on_create() {
 void football_player::on_timer(int n) {
   if (n == kick_end_timer) {
     stand();
-    // Set from a lower-numbered timer, it is counted once more in this very step.
-    timer[kick_timer] = stand_steps + 1;
+    timer[kick_timer] = stand_steps;
   }
   if (n == kick_timer) kick();
 }

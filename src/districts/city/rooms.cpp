@@ -7,7 +7,6 @@
 #include "districts/city/mail_round/mail_round.h"
 #include "districts/city/streets/street_art.h"
 #include "districts/city/window_cleaner/window_cleaner.h"
-#include "districts/city_challenges/dojo/dojo.h"
 
 namespace coinville {
 
@@ -64,7 +63,8 @@ std::vector<engine::RoomDef> city_rooms() {
   lay_out_city06(room_named(rooms, "city06"));
   lay_out_city07(room_named(rooms, "city07"));
   lay_out_city11(room_named(rooms, "city11"));
-  lay_out_city10(room_named(rooms, "city10"));
+  // The dojo's sliding doors, the bottom of their doorway on the pavement at the door.
+  room_named(rooms, "city10").placed.push_back({"dojodoors_object", 400, 296, {}});
   lay_out_city09(room_named(rooms, "city09"));
   for (engine::RoomDef& floor : security_building_rooms()) rooms.push_back(std::move(floor));
   rooms.push_back(magic_room());

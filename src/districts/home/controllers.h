@@ -12,6 +12,15 @@ class home01control_object : public room_controller { COINVILLE_KIND(home01contr
 class home03control_object : public room_controller { COINVILLE_KIND(home03control_object) };
 class housecontrol_object : public room_controller { COINVILLE_KIND(housecontrol_object) };
 
+// The river of home10, where a fish leaps now and then while the hero stays.
+class home10control_object : public room_controller {
+  COINVILLE_KIND(home10control_object)
+
+ public:
+  void on_create() override;  // the first leap, 300 to 600 steps away
+  void on_timer(int n) override;
+};
+
 // home12 has no controller: this marker, without behaviour, tells the hero's door there.
 class home12marker_object : public room_anchor { COINVILLE_KIND(home12marker_object) };
 

@@ -9,7 +9,6 @@
 #include "districts/home/log_river/log_river.h"
 #include "districts/home/passers_by.h"
 #include "districts/home/pigeon.h"
-#include "districts/home/river_fish.h"
 #include "districts/home/television.h"
 #include "districts/home/wishing_well/wishing_well.h"
 #include "districts/home/zoo_gate.h"
@@ -64,13 +63,12 @@ const RoomFacts diner = {
 }  // namespace
 
 void define_home(engine::GameDef& def) {
-  add_kinds<home01control_object, home03control_object, housecontrol_object,
-            home12marker_object>(def.kinds);
+  add_kinds<home01control_object, home03control_object, home10control_object,
+            housecontrol_object, home12marker_object>(def.kinds);
   define_diner(def);
   define_pigeon(def);
   define_passers_by(def);
   define_zoo_gate(def);
-  define_river_fish(def);
   define_television(def);
   home_art::define_passer_pictures(def);
   home_art::define_animal_pictures(def);

@@ -4,6 +4,7 @@
 // fills in the town's palette, lit from the upper left, without outlines.
 #include <vector>
 
+#include "core/art/background_paint.h"
 #include "core/art/dice.h"
 #include "core/art/palette.h"
 #include "core/art/sketch.h"
@@ -16,16 +17,14 @@ using art::Dice;
 using engine::Image;
 using palette::Shades;
 
-inline constexpr int pavement_top = 296;  // where the street's actors stand
-inline constexpr int fence_top = 272;     // the picket fence along the gardens
+// The town's painting steps, which the home street's pictures use throughout.
+using art::flat_box;
+using art::leafy_tree;
+using art::paint_sketch;
+using art::pavement_top;
+using art::shaded_box;
 
-// A box lit from the upper left: its top row light, its right column and bottom row shadow.
-void shaded_box(Image& img, int x, int y, int w, int h, const Shades& m);
-// A flat box in one colour.
-void flat_box(Image& img, int x, int y, int w, int h, engine::Color c);
-
-// Paints a sketch onto the background, its origin at (x, y).
-void paint_sketch(Image& img, const art::Sketch& k, int x, int y);
+inline constexpr int fence_top = 272;  // the picket fence along the gardens
 
 // ---- houses
 
@@ -46,7 +45,6 @@ void front_door(Image& img, int x, const Shades& paint);
 
 // ---- gardens
 
-void leafy_tree(Image& img, int x, int crown_y, int radius);
 // Lawn and a flowering hedge between x0 and x1, behind the fence.
 void garden(Image& img, int x0, int x1, Dice& dice);
 // The white picket fence from x0 to x1, open where `gates` are (a door's middle).

@@ -47,8 +47,7 @@ bool television_object::watched() const {
 void television_object::on_timer(int n) {
   if (n == 0 && watched()) {
     play("static_sound");
-    // Timer 1 is counted once more in this step: one step more gives the 20 whole steps.
-    timer[1] = static_steps + 1;
+    timer[1] = static_steps;
   }
   if (n == 1 && watched()) show_programme();
 }

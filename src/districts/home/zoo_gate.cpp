@@ -44,10 +44,9 @@ void zoo_animal::on_timer(int n) {
   if (n >= ring) return;
   if (nod[n] == 0) x += faces_right() ? pace_px : -pace_px;
   y += nod[n];
-  // The next timer of the ring fires one period from now. A higher-numbered timer set here
-  // is counted once more in this step, so it gets one step more.
+  // The next timer of the ring fires one period from now.
   const int next = (n + 1) % ring;
-  timer[next] = how_.period + (next > n ? 1 : 0);
+  timer[next] = how_.period;
 }
 
 void zoo_animal::face(std::string_view picture, double animation) {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "core/art/backdrops.h"
+#include "core/art/background_paint.h"
 #include "core/art/dice.h"
-#include "districts/home/street_paint.h"
 #include "districts/park/animal_count/animal_count.h"
 #include "districts/park/art.h"
 
@@ -18,8 +18,8 @@ namespace {
 
 using art::Dice;
 using engine::Image;
-using home_art::flat_box;
-using home_art::shaded_box;
+using art::flat_box;
+using art::shaded_box;
 using namespace palette;
 
 constexpr int lawn_top = 226, pavement_top = 296, pavement_bottom = 320;
@@ -92,7 +92,7 @@ void trees(Image& img, const ParkRoom& r, Dice& dice) {
   for (int x = 40 + dice.below(40); x < 780; x += 120 + dice.below(90)) {
     const int radius = 24 + dice.below(14);
     if (!is_open(r, x - radius, x + radius)) continue;
-    home_art::leafy_tree(img, x, pavement_top - 92 - dice.below(20), radius);
+    art::leafy_tree(img, x, pavement_top - 92 - dice.below(20), radius);
   }
 }
 

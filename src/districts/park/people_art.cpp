@@ -4,9 +4,9 @@
 // with one hand moved.
 #include <string>
 
+#include "core/art/amy.h"
 #include "core/art/figure_rig.h"
 #include "core/frame_art.h"
-#include "districts/home/apple_catching/apple_art.h"
 #include "districts/park/art.h"
 
 namespace coinville::park_art {
@@ -134,7 +134,7 @@ void pie(Sketch& k, Point at, double width) {
 engine::SpriteFrames amy_carrying_pie() {
   std::vector<engine::Image> frames;
   for (int f = 0; f < art::pose_frames(Pose::carry_tray); ++f)
-    frames.push_back(posed(amy_look(), Pose::carry_tray, Facing::left, f,
+    frames.push_back(posed(art::amy, Pose::carry_tray, Facing::left, f,
                            [](const Body&, Skeleton& s) { s.tray = false; },
                            [](Sketch& k, const Skeleton& s) { pie(k, s.tray_at, 16); }));
   return art::figure_picture(std::move(frames));
@@ -142,7 +142,7 @@ engine::SpriteFrames amy_carrying_pie() {
 
 // Facing the lawn, both hands holding the pie before her as she sets a piece down.
 engine::SpriteFrames amy_setting_down_pie() {
-  return art::figure_picture({posed(amy_look(), Pose::carry_basket, Facing::down, 0,
+  return art::figure_picture({posed(art::amy, Pose::carry_basket, Facing::down, 0,
                           [](const Body&, Skeleton&) {},
                           [](Sketch& k, const Skeleton&) { pie(k, {0, art::basket_grip_y + 1}, 22); })});
 }

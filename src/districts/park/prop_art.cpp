@@ -1,8 +1,8 @@
 // The park's props: the benches, the fountain of park07 and its drops, the pieces of AMY's
 // pie and the toy boat on the fountain's pond.
 #include "core/art/palette.h"
+#include "core/art/toy_boat.h"
 #include "core/frame_art.h"
-#include "districts/home/log_river/art.h"
 #include "districts/park/art.h"
 
 namespace coinville::park_art {
@@ -89,7 +89,7 @@ void define_prop_pictures(engine::GameDef& def) {
     def.sprites.define(left ? "parkboatleft_sprite" : "parkboatright_sprite", [left] {
       return sketched_frames(4, 40, 34, 20, 29, [left](Sketch& k, int f) {
         k.set_mirrored(left);
-        river_art::draw_toy_boat(k, 0, f == 1 || f == 2 ? 1 : 0, f);
+        art::draw_toy_boat(k, 0, f == 1 || f == 2 ? 1 : 0, f);
       });
     });
   // What touches in the toy boat's game: the hull on the water, and the boy's body, whose

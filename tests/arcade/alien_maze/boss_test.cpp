@@ -17,14 +17,14 @@ class MazeBoss : public Maze {
   // Makes the boss decide now, past its fifteen calm decisions; the attack it drew, 0 if none.
   // Starts an attack as a wind-up would: the boss still, deciding nothing meanwhile.
   void begin(double attack) {
-    for (double& t : boss()->timer) t = 0;
+    boss()->timer.switch_off_all();
     boss()->hspeed = boss()->vspeed = 0;
     boss()->attack = attack;
     boss()->timer[1] = 1;
   }
   double next_attack() {
     boss()->roboshoot = 100;
-    for (double& t : boss()->timer) t = 0;
+    boss()->timer.switch_off_all();
     boss()->attack = 0;
     boss()->timer[0] = 1;
     steps();

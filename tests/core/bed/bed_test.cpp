@@ -2,8 +2,10 @@
 
 #include <stdlib.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "core/named.h"
@@ -60,7 +62,38 @@ class Bed : public Town {
     EXPECT_TRUE(bed().shows("bed1_sprite"));
     EXPECT_EQ(bed().frame, 0);
   }
+  void hold_key(Key k, int n) {
+    down(k);
+    steps(n);
+    up(k);
+  }
   void write_slot(const std::string& text) { std::ofstream(slot()) << text; }
+  std::string slot_bytes() const {
+    std::ifstream in(slot(), std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+
+  // Chooses SAVE or LOAD at the bed and returns what went to the standard error meanwhile.
+  std::string choose_at_bed(double choice) {
+    go_to_bed();
+    testing::internal::CaptureStderr();
+    choose(choice);
+    return testing::internal::GetCapturedStderr();
+  }
+  // The notice `text` stands in white game_font, centred on (400, 362).
+  void expect_notice(std::string_view text) {
+    const engine::DrawRecord* line = drawn(text);
+    ASSERT_NE(line, nullptr) << text;
+    EXPECT_EQ(line->name, "game_font");
+    EXPECT_EQ(line->color, 16777215);
+    EXPECT_EQ(line->align, engine::Align::center);
+    EXPECT_EQ(std::pair(line->x, line->y), std::pair(400.0, 362.0));
+  }
+  // One line on the standard error that names the slot's path.
+  void expect_one_reason(const std::string& said, const std::string& path) {
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_NE(said.find(path), std::string::npos) << said;
+  }
 };
 
 TEST_F(Bed, PromptShowsAtTheBedAndNotWhileTheMenuIsOpen) {
@@ -204,42 +237,134 @@ TEST_F(Bed, LoadGivesBackTheGameAsSavedIncludingAKeptRoomOfAnotherDistrict) {
   EXPECT_EQ(seller_talk(), 5);
 }
 
-TEST_F(Bed, LoadWithoutAGoodSlotLeavesTheGameAsItIs) {
+// Every fire key goes on working in the game that a load brings back: the run's key
+// mappings are not the saved game's. The bench man's offer moves on one line per key.
+TEST_F(Bed, EveryFireKeyMovesATalkOnAfterALoad) {
+  go_to_bed();
+  choose(saveloadcontrol_object::save_choice);
+  go_to_bed();
+  choose(saveloadcontrol_object::load_choice);
+  steps();
+  expect_hero_up_beside_the_bed();
+  world.goto_room("park02");
+  steps();
+  ASSERT_EQ(room(), "park02");
+  const engine::Instance* zone = world.first(world.def().kinds.find("block2_object"));
+  ASSERT_NE(zone, nullptr);
+  hero()->x = zone->x;
+  steps();
+  press(Key::fire);
+  ASSERT_TRUE(drew("ZZZZZZZZ...HUH?"));
+  struct Case {
+    Key key;
+    const char* line;
+  } const cases[] = {
+      {Key::space, "OH,  HELLO  THERE!"},
+      {Key::enter, "SORRY,  I  MUST  HAVE  DOZED  OFF  FOR  A  MOMENT."},
+      {Key::alt, "I  COULD  SIT  ON  THIS  BENCH  ALL  DAY  LONG."},
+      {Key::x, "IT'S  SO  MUCH  FUN  TO  ENJOY  THE  VIEW  AND"},
+      {Key::z, "TO  COUNT  ALL  THE  ANIMALS  THAT  PASS  BY!"},
+      {Key::e, "WOULD  YOU  LIKE  TO  GIVE  IT  A  TRY?"},
+  };
+  for (const Case& c : cases) {
+    press(c.key);
+    EXPECT_TRUE(drew(c.line)) << engine::key_name(c.key);
+  }
+}
+
+TEST_F(Bed, LoadWithoutAGoodSlotSaysSoAndLeavesGameAndSlotAsTheyAre) {
   steps();
   std::string other_version = world.save_state();
   const std::string version = "\"version\":1";
   ASSERT_NE(other_version.find(version), std::string::npos);
   other_version.replace(other_version.find(version), version.size(), "\"version\":2");
+  enum class Slot { none, text, folder };
   struct Case {
     const char* what;
-    const char* text;  // null: no slot at all
+    Slot slot;
+    std::string text;
+    std::string_view notice;
   } const cases[] = {
-      {"no slot", nullptr}, {"not a saved game", "{ this is not"}, {"another version", other_version.c_str()}};
+      {"no slot", Slot::none, "", "NO  SAVED  GAME"},
+      {"not a saved game", Slot::text, "{ this is not", "SAVED  GAME  CANNOT  BE  READ"},
+      {"another version", Slot::text, other_version, "SAVED  GAME  CANNOT  BE  READ"},
+      {"a folder in its place", Slot::folder, "", "SAVED  GAME  CANNOT  BE  READ"},
+  };
   for (const Case& c : cases) {
-    fs::remove(slot());
-    if (c.text) write_slot(c.text);
+    SCOPED_TRACE(c.what);
+    fs::remove_all(slot());
+    if (c.slot == Slot::text) write_slot(c.text);
+    if (c.slot == Slot::folder) fs::create_directory(slot());
     state().coins = 3;
-    go_to_bed();
-    choose(saveloadcontrol_object::load_choice);
+    const std::string said = choose_at_bed(saveloadcontrol_object::load_choice);
     expect_hero_up_beside_the_bed();
-    EXPECT_EQ(state().coins, 3) << c.what;
+    expect_notice(c.notice);
+    expect_one_reason(said, slot().string());
+    EXPECT_EQ(state().coins, 3);
+    if (c.slot == Slot::text) {
+      EXPECT_EQ(slot_bytes(), c.text) << "the damaged slot stays";
+    }
+    if (c.slot == Slot::folder) {
+      EXPECT_TRUE(fs::is_directory(slot()));
+    }
     down(Key::left);
     steps(5);
     up(Key::left);
-    EXPECT_LT(hero()->x, 500) << c.what;  // and he walks on
+    EXPECT_LT(hero()->x, 500);  // and he walks on
   }
 }
 
-TEST_F(Bed, SaveThatCannotBeWrittenLosesNothing) {
+TEST_F(Bed, SaveSaysWhetherItWasMadeAndOneThatFailsKeepsTheOldSlot) {
+  state().coins = 4;
+  std::string said = choose_at_bed(saveloadcontrol_object::save_choice);
+  expect_notice("GAME  SAVED");
+  EXPECT_EQ(said, "");
+  const std::string saved = slot_bytes();
+  ASSERT_FALSE(saved.empty());
+
+  // A folder where the save writes its new file first: the old slot stays byte for byte.
+  fs::create_directory(saves / "savegame.tmp");
+  state().coins = 9;
+  said = choose_at_bed(saveloadcontrol_object::save_choice);
+  expect_hero_up_beside_the_bed();
+  expect_notice("GAME  NOT  SAVED");
+  expect_one_reason(said, slot().string() + ".tmp");
+  EXPECT_EQ(slot_bytes(), saved);
+
+  // A file where the save folder should be.
   std::ofstream(saves / "file") << "in the way";
   world.set_save_dir((saves / "file" / "saves").string());
-  state().coins = 4;
-  go_to_bed();
-  choose(saveloadcontrol_object::save_choice);
-  expect_hero_up_beside_the_bed();
+  said = choose_at_bed(saveloadcontrol_object::save_choice);
+  expect_notice("GAME  NOT  SAVED");
+  expect_one_reason(said, (saves / "file").string());
   steps(10);
-  EXPECT_EQ(state().coins, 4);
+  EXPECT_EQ(state().coins, 9);
   EXPECT_EQ(room(), "house");
+}
+
+// The word of a save stands for 180 steps while the hero stays by the bed; it goes at
+// once when he walks away from it or lies down again.
+TEST_F(Bed, ASaveNoticeStaysUntilItsTimeIsUpOrTheHeroWalksAway) {
+  choose_at_bed(saveloadcontrol_object::save_choice);
+  EXPECT_TRUE(drew("GAME  SAVED"));
+  hold_key(Key::right, 3);  // towards the bed is not away
+  steps(176);
+  EXPECT_TRUE(drew("GAME  SAVED")) << "its 180th step";
+  steps();
+  EXPECT_FALSE(drew("GAME  SAVED"));
+
+  choose_at_bed(saveloadcontrol_object::save_choice);
+  steps(20);
+  EXPECT_TRUE(drew("GAME  SAVED"));
+  down(Key::left);
+  steps();
+  up(Key::left);
+  EXPECT_FALSE(drew("GAME  SAVED"));
+
+  choose_at_bed(saveloadcontrol_object::save_choice);
+  go_to_bed();
+  EXPECT_FALSE(drew("GAME  SAVED"));
+  EXPECT_TRUE(drew("EXIT"));
 }
 
 }  // namespace

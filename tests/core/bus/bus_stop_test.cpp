@@ -89,7 +89,7 @@ TEST_F(Bus, NoEmptyBusWithoutOneStopSignOneHeroOrWithTheBusMan) {
        [this] {  // he stays where he stands for the whole wait
          engine::Instance* man = create("busman_object", 100, 256);
          man->hspeed = 0;
-         for (double& t : man->timer) t = 0;
+         man->timer.switch_off_all();
        }},
   };
   for (const Case& c : cases) {

@@ -1,6 +1,7 @@
 #include <cmath>
 
-#include "districts/home/river_fish.h"
+#include "core/river_fish.h"
+#include "districts/home/controllers.h"
 #include "street_fixture.h"
 
 namespace street_test {

@@ -2,8 +2,8 @@
 // the obstacles, the win and the loss and where they lead.
 #include <set>
 
+#include "core/splash_drops.h"
 #include "districts/park/controllers.h"
-#include "districts/park/splash_drops.h"
 #include "districts/park/sprint/course.h"
 #include "park_fixture.h"
 

@@ -85,7 +85,7 @@ TEST_F(SealContest, TheContestBallRunsItsOwnPatternAlone) {
   steps();
   ASSERT_EQ(count<ball_object>(), 1);
   int running = 0;
-  for (double t : ball()->timer) running += t > 0;
+  for (int n = 0; n < engine::timer_count; ++n) running += ball()->timer[n] > 0;
   EXPECT_EQ(running, 1);
   const int first_timer = ball()->ballpattern == 1 ? 0 : ball()->ballpattern == 2 ? 2 : 4;
   EXPECT_GT(ball()->timer[first_timer], 0);
@@ -95,7 +95,7 @@ TEST_F(SealContest, AKickedBallFliesPastTheStandingHeroForASealPoint) {
   until_first_ball();
   ASSERT_EQ(count<ball_object>(), 1);
   // Straight to the wind-up: the kick 5 steps after it.
-  for (double& t : ball()->timer) t = 0;
+  ball()->timer.switch_off_all();
   ball()->timer[4] = 1;
   steps();
   EXPECT_NEAR(first<seal_object>()->frame, 1, 1e-6);
@@ -115,7 +115,7 @@ TEST_F(SealContest, AKickedBallFliesPastTheStandingHeroForASealPoint) {
 
 TEST_F(SealContest, AJumpTooEarlyMakesTheSealKickAtOnceOncePerBall) {
   until_first_ball();
-  for (double& t : ball()->timer) t = 0;
+  ball()->timer.switch_off_all();
   ball()->timer[0] = 500;  // a bounce far off
   press(Key::up);
   EXPECT_TRUE(first<sealhero_object>()->shows("herojumpright_sprite"));

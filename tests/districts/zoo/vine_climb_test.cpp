@@ -1,8 +1,8 @@
 // The vine climb run in the real game: the screens' data, the climbing hero's moves, the
 // flowers' cycle, the coconuts, the falls, and the keeper's decline scene and retry.
 #include "../../core/town_fixture.h"
+#include "core/splash_drops.h"
 #include "core/title/title.h"
-#include "districts/park/splash_drops.h"
 #include "districts/zoo/vine_climb/keeper.h"
 #include "districts/zoo/vine_climb/screens.h"
 #include "districts/zoo/vine_climb/vine_climb.h"

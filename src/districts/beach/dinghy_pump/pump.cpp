@@ -18,9 +18,8 @@ constexpr double crab_pinch_x = 483, pinch_steps = 30, pinch_lands_after_frame =
 constexpr double crab_gone_left_of = -200;
 constexpr double gauge_x = 400, gauge_y = 380;
 constexpr double piece_throw = -15, piece_gravity = 0.6, piece_gone_below = 600;
-// 25 steps of walking, 100 px; the banner's end sets the timer in the timer phase, which
-// counts it once more in that same step.
-constexpr double walk_back_steps = 25 + 1;
+// 25 steps of walking, 100 px.
+constexpr double walk_back_steps = 25;
 constexpr double pump_depth = -2, crab_depth = -5, piece_depth = -6, gauge_depth = -900;
 
 struct piece_place {

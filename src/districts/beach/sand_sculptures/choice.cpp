@@ -98,7 +98,7 @@ void mansandend_object::judge() {
 void mansandend_object::on_timer(int n) {
   if (n > 1 || !exists<sandend_object>()) return;
   frame = n == 0 ? 1 : 0;
-  timer[n == 0 ? 1 : 0] = n == 0 ? dance_beat + 1 : dance_beat;  // timer 1 is counted again now
+  timer[n == 0 ? 1 : 0] = dance_beat;
 }
 
 void mansandend_object::walk_up() {

@@ -20,10 +20,6 @@ struct look_beat {
 };
 constexpr look_beat look_cycle[] = {{1, 1, look_turn}, {2, 2, look_hold}, {1, 3, look_turn}, {0, 0, look_hold}};
 
-// A timer set from a lower-numbered timer's handler is counted once more in the same step;
-// one step more gives the stated hold.
-double timer_value(int from, int to, double hold) { return to > from ? hold + 1 : hold; }
-
 }  // namespace
 
 // ---------------------------------------------------------------- the walk down and the look
@@ -47,16 +43,15 @@ void sandherostart_object::on_step() {
 
 void sandherostart_object::start_look() {
   stand("herolook_sprite", herolook == 1 ? 0 : 2);
-  // Set from the intro's timer 0: timer 2 is counted once more in this step.
   if (herolook == 1) timer[0] = look_hold;
-  else timer[2] = timer_value(0, 2, look_hold);
+  else timer[2] = look_hold;
 }
 
 void sandherostart_object::on_timer(int n) {
   if (n < 0 || n > 3 || !exists<sandbar_object>()) return;
   const look_beat& beat = look_cycle[n];
   frame = beat.frame;
-  timer[beat.next] = timer_value(n, beat.next, beat.hold);
+  timer[beat.next] = beat.hold;
 }
 
 void sandherostart_object::walk_out() {

@@ -35,8 +35,7 @@ void wavewater_object::on_timer(int n) {
     case turn_timer:
       create<wavefoam_object>(x, y);
       vspeed = water_back;
-      // Set from timer 1's handler, timer 2 is counted once more in this step.
-      timer[foam_timer] = foam_turn_steps + 1;
+      timer[foam_timer] = foam_turn_steps;
       return;
     case foam_timer:
       if (const wavefoam_object* foam = first<wavefoam_object>()) create<wavesand_object>(foam->x, foam->y);

@@ -171,7 +171,7 @@ void crabcoconut_object::on_run_step() {
 }
 
 // At the palm: three snaps at the trunk, the coconut falls, and the crab runs off right.
-// Each timer sets the next, which the timer phase counts once more in the same step.
+// Each timer sets the next.
 void crabcoconut_object::on_timer(int n) {
   if (n == 0) {
     herded_crab::on_timer(n);
@@ -184,7 +184,7 @@ void crabcoconut_object::on_timer(int n) {
       play("fall_sound");
       each<beachcoconut_object>([](beachcoconut_object& nut) { nut.vspeed = coconut_fall; });
     }
-    timer[n + 1] = snap_beat + 1;
+    timer[n + 1] = snap_beat;
   }
   if (n == 9) {
     set_sprite("crab_sprite");

@@ -9,9 +9,8 @@ namespace coinville {
 namespace {
 constexpr double visitor_speed = 2, walk_animation = 0.25;
 constexpr double striker_reach_x = 460, striker_x = 446, striker_y = 238;
-// 100 steps of waiting, 24 of swinging and 100 of rest: the last two timers are set while the
-// timers run and first count in the same step.
-constexpr double wait_steps = 100, swing_steps = 25, rest_steps = 101;
+// 100 steps of waiting, 24 of swinging and 100 of rest.
+constexpr double wait_steps = 100, swing_steps = 24, rest_steps = 100;
 constexpr double startle_animation = 0.25, startle_steps = 12;
 constexpr double hat_hop[3] = {4, 8, 12};  // frames 2, 1 and 0 again
 constexpr double cone_dx = 24, cone_dy = -12;

@@ -1,6 +1,4 @@
 // The machine itself: the pad that takes the blows, the puck, the bell and the five lamps.
-#include <string>
-
 #include "core/game_state.h"
 #include "districts/carnival/strength_tester/strength_tester.h"
 #include "engine/numbers.h"
@@ -11,8 +9,9 @@ namespace {
 constexpr double blows_contact = 3;  // the third step of contact is the blow
 constexpr double dip = 4, dip_steps = 5;
 constexpr double strong_speed = 10, weak_speed = 6;
-// Sixteen moves up and sixteen down: the first is counted after the blow's own step.
-constexpr double flight_timer = 17;
+// Sixteen moves up and sixteen down: the rise's timer, set by the blow after the step's
+// motion, first counts in the next step.
+constexpr double rise_timer = 17, fall_steps = 16;
 constexpr double ring_steps = 5;
 constexpr double rings_to_win = 3, last_swing = 5;
 }  // namespace
@@ -52,7 +51,7 @@ void highstrikertarget_object::strike(bool by_hero) {
   timer[lift_timer] = dip_steps;
   send_puck(-puck_speed(by_hero));
   startle_bystanders(*this);
-  timer[by_hero ? hero_turn_timer : visitor_turn_timer] = flight_timer;
+  timer[by_hero ? hero_turn_timer : visitor_turn_timer] = rise_timer;
 }
 
 void highstrikertarget_object::on_timer(int n) {
@@ -64,7 +63,7 @@ void highstrikertarget_object::on_timer(int n) {
     case visitor_turn_timer: {
       const bool by_hero = n == hero_turn_timer;
       send_puck(puck_speed(by_hero));
-      timer[by_hero ? hero_stop_timer : visitor_stop_timer] = flight_timer;
+      timer[by_hero ? hero_stop_timer : visitor_stop_timer] = fall_steps;
       break;
     }
     case hero_stop_timer:
@@ -121,19 +120,5 @@ void highstrikerbell_object::on_timer(int n) {
 }
 
 void highstrikerbell_object::bind(engine::VarVisitor& v) { v("bellhit", bellhit); }
-
-void score_lamp::on_create() {
-  set_sprite("hammerpoint_sprite");
-  image_speed = 0;
-}
-
-void light_lamp(const engine::Instance& by, double k, std::string_view look) {
-  const std::string kind = "hammerpoint" + std::to_string(engine::whole(k)) + "_object";
-  for (engine::Instance* lamp : by.world().all(engine::kind_id<score_lamp>())) {
-    if (lamp->kind_name() != kind) continue;
-    lamp->set_sprite(look);
-    lamp->frame = 0;
-  }
-}
 
 }  // namespace coinville

@@ -149,15 +149,6 @@ engine::SpriteFrames bell_picture() {
   });
 }
 
-engine::SpriteFrames lamp_picture(const palette::Shades& glow) {
-  Sketch k(22, 22, 11, 11);
-  k.layer({.shadow_width = 2});
-  k.ellipse(0, 0, 9, 9, material::dark_cloth);
-  k.layer();
-  k.ellipse(0, 0, 6, 6, glow);
-  return one_frame(k.render(), 11, 11);
-}
-
 // The power bar: thirty places from left to right, the strong ones green, a pointer over
 // the place of the frame.
 constexpr int bar_places = 30, place_width = 10;
@@ -302,9 +293,6 @@ void define_strength_tester_art(engine::GameDef& def) {
   def.sprites.define("highstrikertarget_sprite", pad_picture);
   def.sprites.define("highstrikerpoint_sprite", puck_picture);
   def.sprites.define("highstrikerbell_sprite", bell_picture);
-  def.sprites.define("hammerpoint_sprite", [] { return lamp_picture(material::grey_cloth); });
-  def.sprites.define("hammerpointgreen_sprite", [] { return lamp_picture(material::green_cloth); });
-  def.sprites.define("hammerpointred_sprite", [] { return lamp_picture(material::red_cloth); });
   def.sprites.define("powerbar_sprite", power_bar_picture);
   def.sprites.define("chef_sprite", [] {
     return posed_picture(chef, {{Pose::stand, Facing::down, 0}, {Pose::stand, Facing::down, 0},

@@ -21,11 +21,9 @@ constexpr double machine_depth = 5;  // the puck and the bell in front of the pa
 void define_strength_tester(engine::GameDef& def) {
   add_kinds<carnival06control_object, hammercontrol_object, highstrikerman_object,
             herohammer_object, herohammerend_object, powerbar_object, hammerintro_object,
-            hammerend_object, highstrikerpoint_object, hammerpoint1_object, hammerpoint2_object,
-            hammerpoint3_object, hammerpoint4_object, hammerpoint5_object, chef_object,
+            hammerend_object, highstrikerpoint_object, chef_object,
             chefhat_object, mancarnival_object, womancarnival_object, icecream_object,
             trashcan_object, tentbigflag_object, icecreamcart_object>(def.kinds);
-  def.kinds.add_group<score_lamp>();
   def.kinds.add_group<startled_prop>();
   def.kinds.add<herohammerstart_object>().touch<highstrikerman_object>();
   def.kinds.add<highstrikerplayer_object>().touch<highstrikerman_object>();

@@ -4,6 +4,7 @@
 // swings, the coin for three rings, and a visitor who strikes on and on afterwards; beside
 // it an ice-cream stand whose people start at every blow.
 #include "core/challenge.h"
+#include "core/score_lamps.h"
 #include "core/talk.h"
 #include "engine/room.h"
 #include "engine/world.h"
@@ -193,23 +194,6 @@ class highstrikerbell_object : public engine::Instance {
   void on_touch(engine::Instance& puck) override;
   void bind(engine::VarVisitor& v) override;
 };
-
-// The five lamps, one per swing: green for a ring, red for a weak blow. A group: the lamp of
-// a swing is found by its number.
-class score_lamp : public engine::Instance {
-  COINVILLE_KIND(score_lamp)
-
- public:
-  void on_create() override;
-};
-class hammerpoint1_object : public score_lamp { COINVILLE_KIND(hammerpoint1_object) };
-class hammerpoint2_object : public score_lamp { COINVILLE_KIND(hammerpoint2_object) };
-class hammerpoint3_object : public score_lamp { COINVILLE_KIND(hammerpoint3_object) };
-class hammerpoint4_object : public score_lamp { COINVILLE_KIND(hammerpoint4_object) };
-class hammerpoint5_object : public score_lamp { COINVILLE_KIND(hammerpoint5_object) };
-
-// Shows the look on the lamp of swing `k` (1 to 5).
-void light_lamp(const engine::Instance& by, double k, std::string_view look);
 
 // ---------------------------------------------------------------- the people around it
 

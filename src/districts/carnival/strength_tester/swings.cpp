@@ -9,15 +9,13 @@ namespace coinville {
 namespace {
 constexpr double attendant_speed = 2, walk_animation = 0.25;
 constexpr double aside_steps = 68;  // 136 px, counted from the step after it is set
-// 138 px: set while the timers run, this timer first counts in the same step.
-constexpr double back_steps = 70;
+constexpr double back_steps = 69;  // 138 px
 constexpr double wave_steps = 12;
 constexpr double striker_reach_x = 460, striker_x = 446, striker_y = 238;
 constexpr double hero_walk_speed = 4;
 constexpr double swing_steps = 24, swings = 5;
-// The rest after the swing is set while the timers run, so it first counts in the same step:
-// 101 makes the 100 steps between the hammer's fall and the next swing.
-constexpr double rest_steps = 101;
+// The rest between the hammer's fall and the next swing.
+constexpr double rest_steps = 100;
 constexpr double swing_animation = 0.25;
 constexpr double lamp_y = 340, first_lamp_x = 320, lamp_gap = 40;
 constexpr double bar_x = 400, bar_y = 380;

@@ -162,8 +162,10 @@ void carnival08control_object::launch_level2() {
 // are, since the result talk and the second question read them.
 void carnival08control_object::launch(double level) {
   write(&control_object::throwlevel, level);
+  // Started from the talk's drawing, his walk first moves in the next step: one step more
+  // keeps its 70 moves.
   each<throwman_object>([](throwman_object& keeper) {
-    keeper.start_walk_aside(throwman_object::intro_timer);
+    keeper.start_walk_aside(throwman_object::intro_timer, throwman_object::walk_steps + 1);
   });
   if (hero_object* h = hero()) create<throwherostart_object>(h->x, h->y);
   destroy_all<talkarrow1_object>();

@@ -63,9 +63,10 @@ class throwman_object : public engine::Instance {
   void on_step() override;
   void on_timer(int n) override;
 
-  // Down 10 px and left to the aside place, or right to the talking place; the walk's 70
-  // steps end in the timer given.
-  void start_walk_aside(int timer);
+  // Down 10 px and left to the aside place, or right to the talking place: 70 moves of 2 px,
+  // ended by the timer given after `steps`.
+  static constexpr double walk_steps = 70;
+  void start_walk_aside(int timer, double steps = walk_steps);
   void start_walk_to_counter(int timer);
   void scratch_head();  // after a red hit, for 50 steps
 

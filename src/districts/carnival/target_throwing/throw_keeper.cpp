@@ -8,9 +8,6 @@ namespace coinville {
 
 namespace {
 constexpr double keeper_speed = 2, walk_animation = 0.25, scratch_animation = 0.1;
-// Seventy moves of 2 px between his two places: a timer set while the timers run, or in
-// the drawing, first counts down in the following step's motion.
-constexpr double keeper_walk_timer = 71;
 constexpr double counter_step_up = 10;
 constexpr double aside_depth = -16, counter_depth = -18;
 constexpr double scratch_steps = 50;
@@ -24,14 +21,14 @@ constexpr double step_back_up = 4, step_back_steps = 15;
 
 throwman_object::throwman_object() { depth = aside_depth; }
 
-void throwman_object::start_walk_aside(int timer_number) {
+void throwman_object::start_walk_aside(int timer_number, double steps) {
   depth = aside_depth;
   y += counter_step_up;
   set_sprite("throwmanwalkleft_sprite");
   frame = 0;
   image_speed = walk_animation;
   hspeed = -keeper_speed;
-  timer[timer_number] = keeper_walk_timer;
+  timer[timer_number] = steps;
 }
 
 void throwman_object::start_walk_to_counter(int timer_number) {
@@ -39,7 +36,7 @@ void throwman_object::start_walk_to_counter(int timer_number) {
   frame = 0;
   image_speed = walk_animation;
   hspeed = keeper_speed;
-  timer[timer_number] = keeper_walk_timer;
+  timer[timer_number] = walk_steps;
 }
 
 void throwman_object::scratch_head() {

@@ -15,9 +15,6 @@ namespace coinville {
 namespace {
 
 constexpr double hand_steps = 10;
-// A timer that a timer handler sets on a higher number of its own instance is counted once
-// more in the step in which it is set: one step more gives the stated wait.
-constexpr double next_hand_steps = hand_steps + 1;
 constexpr double rider_start_y = 264, rider_speed = 4;
 constexpr double zone_dx = 80;
 
@@ -40,7 +37,7 @@ void manskateboard_object::on_timer(int n) {
     case 0:  // he pushes his foot down and stops
       show_still(*this, "manskateboardboostright_sprite", 0);
       hspeed = 0;
-      timer[1] = next_hand_steps;
+      timer[1] = hand_steps;
       break;
     case 1:  // he steps off and waits for the hero
       show_still(*this, "manskateboardstandright_sprite");
@@ -50,7 +47,7 @@ void manskateboard_object::on_timer(int n) {
       show_still(*this, "manskateboardboostright_sprite", 1);
       hspeed = 6;
       play("pump_sound");
-      timer[3] = 20 + 1;  // set by a lower timer: see next_hand_steps
+      timer[3] = 20;
       break;
     case 3:
       show_still(*this, "manskateboardright_sprite");
@@ -84,13 +81,13 @@ void skateherostart_object::on_timer(int n) {
     case 0:  // the board changes hands
       show_chip(*this, "manskateboardstandempty_sprite");
       show_still(*this, "heroskatetake_sprite");
-      timer[1] = next_hand_steps;
+      timer[1] = hand_steps;
       break;
     case 1:  // and he rides off down the picture
       y = rider_start_y;
       show_still(*this, "heroskatestart_sprite");
       vspeed = rider_speed;
-      timer[2] = next_hand_steps;
+      timer[2] = hand_steps;
       break;
     case 2:  // CHIP looks after him
       show_chip(*this, "manskateboardstandemptydown_sprite");
@@ -126,7 +123,7 @@ void skateheroend_object::on_timer(int n) {
   if (n == 0) {  // he gives the board back
     show_still(*this, "herostandleft_sprite");
     show_chip(*this, "manskateboardgive_sprite");
-    timer[1] = next_hand_steps;
+    timer[1] = hand_steps;
   } else if (n == 1) {  // CHIP has it again; the hero waits for what he will say
     show_chip(*this, "manskateboardstandright_sprite");
     hero_object* hero = create<hero_object>(x, 256);

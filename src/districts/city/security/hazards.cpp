@@ -123,8 +123,7 @@ void security_beam::show(bool lit) {
 
 void security_beam::on_timer(int n) {
   show(n == 0 ? !starts_on_ : starts_on_);
-  // Timer 1, set by timer 0's handler, is counted once in the same step.
-  timer[n == 0 ? 1 : 0] = n == 0 ? phase_steps + 1 : phase_steps;
+  timer[n == 0 ? 1 : 0] = phase_steps;
 }
 
 // ---------------------------------------------------------------- nets

@@ -7,12 +7,10 @@ namespace coinville {
 namespace {
 
 constexpr double door_animation = 0.25, open_frame = 7;
-// A timer set by a lower-numbered timer's handler is counted once in the same step: the
-// waits set there are one more than the steps they stand for.
-constexpr double door_opens = 28, waits_open = 20 + 1, steps_in = 20 + 1;
+constexpr double door_opens = 28, waits_open = 20, steps_in = 20;
 constexpr double ride_screen_x = 400, ride_screen_y = 200, car_start_y = 312, car_top_y = 112;
 constexpr double car_speed = 2;
-constexpr double bell_wait = 50, doors_open_out = 28 + 1, steps_out = 17 + 1;
+constexpr double bell_wait = 50, doors_open_out = 28, steps_out = 17;
 constexpr double back_frame = 3, front_frame = 3;  // standing still, seen from behind / front
 
 void play_door(engine::Instance& lift) {

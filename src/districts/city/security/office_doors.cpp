@@ -9,9 +9,8 @@ namespace coinville {
 namespace {
 
 constexpr double door_x = 400, gone_x = -50;
-// The beats of a walking loop; one set by a lower-numbered timer's handler is counted once
-// in the same step, so it is one more than the steps it stands for.
-constexpr double stride = 4, short_beat = 10 + 1, long_beat = 25, long_beat_up = 25 + 1;
+// The beats of a walking loop.
+constexpr double stride = 4, short_beat = 10, long_beat = 25;
 constexpr double side_speed = 4, upright_speed = 2, walk_animation = 0.25;
 constexpr double doorway_steps = 25;
 constexpr double door_animation = 0.5;
@@ -88,7 +87,7 @@ void inventor_walkup::on_create() {
 
 void inventor_walkup::on_timer(int n) {
   constexpr double next_frame[] = {1, 2, 3, 0};
-  constexpr double next_wait[] = {short_beat, long_beat_up, short_beat, long_beat};
+  constexpr double next_wait[] = {short_beat, long_beat, short_beat, long_beat};
   frame = next_frame[n];
   y -= stride;
   if (n == 1 || n == 3) play("footstep2_sound");

@@ -14,7 +14,7 @@ using engine::Key;
 namespace {
 
 constexpr double screen_x = 400, screen_y = 200, opens_after = 4;
-constexpr double check_after = 50, verdict_steps = 150 + 1;  // set by timer 0: counted at once
+constexpr double check_after = 50, verdict_steps = 150;
 constexpr double back_frame = 3;
 
 // The typed digits are never shown: one mask per number of digits taken.

@@ -15,7 +15,7 @@ namespace coinville {
 namespace {
 
 constexpr int chat_timers = 4, turn_to_hero_timer = 4, turn_back_timer = 5;
-constexpr double pause_steps = 50, turn_steps = 10, follow_steps = 15 + 1;
+constexpr double pause_steps = 50, turn_steps = 10, follow_steps = 15;
 constexpr double leave_after = 1000, leaver_depth = -19;
 constexpr double talk_animation = 0.1, walk_animation = 0.25, walk_speed = 2;
 constexpr double gone_left = -100, gone_right = 900;
@@ -60,17 +60,16 @@ void city01control_object::opener_talks(bool woman_opens) {
 }
 
 // The word passes back and forth with a pause between; a turn that falls due during a talk
-// or after the walk-off ends the chat. A timer set by a lower-numbered one's handler is
-// counted once in the same step, hence the + 1.
+// or after the walk-off ends the chat.
 void city01control_object::on_timer(int n) {
   if (n < chat_timers) {
     if (!chat_goes_on()) return;
     if (n == 0 || n == 2) {
       each<city_couple>([](city_couple& p) { p.fall_silent(); });
-      timer[n + 1] = pause_steps + 1;
+      timer[n + 1] = pause_steps;
     } else if (n == 1) {
       opener_talks(sitemen != 1);
-      timer[2] = turn_length(*this) + 1;
+      timer[2] = turn_length(*this);
     } else {
       opener_talks(sitemen == 1);
       timer[0] = turn_length(*this);

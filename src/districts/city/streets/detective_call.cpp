@@ -18,7 +18,7 @@ namespace {
 constexpr double detective_after = 300, detective_start_x = -100, gone_x = -100;
 constexpr double walk_speed = 2, walk_animation = 0.25;
 constexpr double hero_booth_x = 648, booth_y = 232, detective_booth_x = 124;
-constexpr double first_pair = 40, next_pair = 80 + 1;  // the second, set by timer 0, counts at once
+constexpr double first_pair = 40, next_pair = 80;
 constexpr double shake_steps = 30, shake_animation = 0.25;
 
 const talk_lines call_lines = {
@@ -104,7 +104,7 @@ void phoneboothdetective_object::on_step() {
   const hero_object* hero = first<hero_object>();
   if (exactly_one<hero_object>() && hero->freeze == 0 && engine::near(frame, 1) && phonecall == 0) {
     phonecall = 1;
-    ring(false);
+    ring();
     timer[0] = first_pair;
   }
   // Answered: the ringing stops for good.
@@ -114,24 +114,23 @@ void phoneboothdetective_object::on_step() {
   }
 }
 
-void phoneboothdetective_object::ring(bool from_timer) {
+void phoneboothdetective_object::ring() {
   play("phonering_sound");
   each<phonebooth_object>([](phonebooth_object& booth) {
     booth.set_sprite("phonebooth_sprite");
     booth.frame = 1;
     booth.image_speed = shake_animation;
   });
-  // Timer 2 set by timer 0 or 1 is counted once in the same step.
-  timer[2] = from_timer ? shake_steps + 1 : shake_steps;
+  timer[2] = shake_steps;
 }
 
 void phoneboothdetective_object::on_timer(int n) {
   if (!may_ring()) return;
   if (n == 0) {
-    ring(true);
+    ring();
     timer[1] = next_pair;
   } else if (n == 1) {
-    ring(true);
+    ring();
     timer[0] = first_pair;
   } else if (n == 2) {
     each<phonebooth_object>([](phonebooth_object& booth) { show_still(booth, "phonebooth_sprite"); });

@@ -49,7 +49,7 @@ class phoneboothdetective_object : public engine::Instance {
 
  private:
   bool may_ring() const;  // one hero, free, and the call still on
-  void ring(bool from_timer);
+  void ring();
 };
 
 // The booth the hero can reach: it shakes while it rings, hides him, and lets him out on fire.

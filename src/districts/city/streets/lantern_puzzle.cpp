@@ -22,10 +22,10 @@ struct next_glow {
 constexpr next_glow round_of_lanterns[] = {{308, 676}, {676, 124}, {124, 492}};
 constexpr double last_glow_x = 492;
 
-constexpr double bright_steps = 50, dim_steps = 250 + 1;  // the second, set by timer 0, counts at once
+constexpr double bright_steps = 50, dim_steps = 250;
 constexpr double vanish_after = 100;
 constexpr double cover_x = 400, cover_y = 300, coin_x = 400, coin_y = 290;
-constexpr double slide_speed = 2, slide_steps = 22;
+constexpr double slide_speed = 2, slide_steps = 22, slide_back_steps = 23;
 
 }  // namespace
 
@@ -93,7 +93,7 @@ void manholecover_object::on_timer(int n) {
   if (n == 0) {
     create<coinlantern_object>(coin_x, coin_y);
     hspeed = slide_speed;
-    timer[1] = slide_steps;  // set by timer 0: counted at once, so it slides back 22 steps
+    timer[1] = slide_back_steps;
   } else if (n == 1) {
     hspeed = 0;
     x = xstart;

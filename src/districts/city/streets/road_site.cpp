@@ -44,18 +44,17 @@ void city07control_object::on_create() {
   timer[0] = work_spell(*this);
 }
 
-// Turns of work: the first man, a rest, the other man, a rest, and round again. A timer set
-// by a lower-numbered timer's handler is counted once in the same step, hence the + 1.
+// Turns of work: the first man, a rest, the other man, a rest, and round again.
 void city07control_object::on_timer(int n) {
   if (n == 0 || n == 2) {
     each<siteman>([](siteman& m) { m.rest(); });
-    timer[n + 1] = rest_steps + 1;
+    timer[n + 1] = rest_steps;
   } else if (n == 1 || n == 3) {
     // Timer 1 sends the other man to work, timer 3 the first one again.
     const bool small_works = (n == 3) == (sitemen == 1);
     if (small_works) each<sitemansmall_object>([](siteman& m) { m.work(); });
     else each<sitemantall_object>([](siteman& m) { m.work(); });
-    if (n == 1) timer[2] = work_spell(*this) + 1;
+    if (n == 1) timer[2] = work_spell(*this);
     else timer[0] = work_spell(*this);
   }
 }
@@ -115,10 +114,10 @@ void sitemanwork_object::on_timer(int n) {
     vspeed = -climb_speed;
   } else if (n == 1) {
     frame = 1;
-    timer[2] = look_front + 1;
+    timer[2] = look_front;
   } else if (n == 2) {
     frame = directionlook == 1 ? 2 : 0;
-    timer[3] = between(*this, 100, 200) + 1;
+    timer[3] = between(*this, 100, 200);
   } else if (n == 3) {
     frame = 1;
     vspeed = climb_speed;
@@ -151,13 +150,13 @@ void sitemandrill_object::on_timer(int n) {
   } else if (n == 1) {
     show_still(*this, "sitemandrilllook_sprite");
     frame = 1;
-    timer[2] = look_front + 1;
+    timer[2] = look_front;
   } else if (n == 2) {
     frame = random().integer(0, 1) * 2;
-    timer[3] = between(*this, 200, 300) + 1;
+    timer[3] = between(*this, 200, 300);
   } else if (n == 3) {
     frame = 1;
-    timer[4] = look_front + 1;
+    timer[4] = look_front;
   } else if (n == 4) {
     set_sprite("sitemandrill_sprite");
     frame = 0;

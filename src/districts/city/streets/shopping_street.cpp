@@ -49,15 +49,14 @@ void city04control_object::on_create() {
   timer[first_shopper_timer] = first_shopper_least + random().real(shopper_extra);
 }
 
-// Timer 0 sends a car; timers 1 to 3 a shopper each, out of the opening doors. A timer set by
-// a lower-numbered one's handler is counted once in the same step, hence the + 1.
+// Timer 0 sends a car; timers 1 to 3 a shopper each, out of the opening doors.
 void city04control_object::on_timer(int n) {
   with_street_traffic::on_timer(n);
   if (n < first_shopper_timer || n > last_shopper_timer) return;
   world().create(shopper_for(supermarketpattern, n), supermarket_shopper::door_x,
                  supermarket_shopper::door_y);
   each<supermarketdoors_object>([](supermarketdoors_object& d) { d.open(); });
-  if (n < last_shopper_timer) timer[n + 1] = next_shopper_least + random().real(shopper_extra) + 1;
+  if (n < last_shopper_timer) timer[n + 1] = next_shopper_least + random().real(shopper_extra);
 }
 
 void city04control_object::on_step() {

@@ -10,9 +10,6 @@ namespace coinville {
 namespace {
 
 constexpr double phase_steps = 500;
-// A phase that a lower timer's handler sets on a higher timer is counted once more in
-// that step: one step more keeps every phase 500 steps long.
-constexpr double later_phase_steps = phase_steps + 1;
 constexpr double panel_stride = 8, panel_beat = 3;
 constexpr engine::Color panel_colour = engine::Color::bgr(65535);  // yellow
 constexpr int face_top = 68, face_height = 26;
@@ -36,15 +33,15 @@ void billboardpattern_object::on_timer(int n) {
   switch (n) {
     case 0:
       show_pattern(*this, "billboardpattern2_sprite", 0.05);
-      timer[1] = later_phase_steps;
+      timer[1] = phase_steps;
       break;
     case 1:
       show_pattern(*this, "billboardpattern3_sprite", 0.25);
-      timer[2] = later_phase_steps;
+      timer[2] = phase_steps;
       break;
     case 2:
       show_pattern(*this, "billboardpattern2_sprite", 0.05);
-      timer[3] = later_phase_steps;
+      timer[3] = phase_steps;
       break;
     case 3:
       show_pattern(*this, "billboardpattern1_sprite", 0.2);

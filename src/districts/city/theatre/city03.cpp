@@ -2,10 +2,10 @@
 // the refusal, and after the show the quiz's lines, verdict and coins.
 #include "core/coins.h"
 #include "core/game_state.h"
+#include "core/score_lamps.h"
 #include "core/still_picture.h"
 #include "core/var_names.h"
 #include "core/walkin.h"
-#include "districts/carnival/strength_tester/strength_tester.h"
 #include "districts/city/theatre/theatre.h"
 #include "districts/city/theatre/theatre_queue.h"
 

@@ -4,9 +4,9 @@
 
 #include "core/bed/bed.h"
 #include "core/game_state.h"
+#include "core/score_lamps.h"
 #include "core/text.h"
 #include "core/var_names.h"
-#include "districts/carnival/strength_tester/strength_tester.h"
 #include "districts/city/theatre/theatre.h"
 #include "engine/numbers.h"
 

@@ -86,9 +86,8 @@ constexpr std::array<script_row, 37> script = {{
 constexpr double walk_speed = 2, arrive_x = 400, stand_x = 388, stand_y = 192;
 constexpr double first_wait = 100;
 constexpr double trick_dx = 12, trick_dy = 2;
-// The trick's sound comes 8 steps after the step that starts it: timer 1 is counted once
-// more in the step timer 0 sets it.
-constexpr double trick_sound_after = 8 + 1;
+// The trick's sound comes 8 steps after the step that starts it.
+constexpr double trick_sound_after = 8;
 constexpr double bow_speed = 2;
 constexpr double cabinet_x[] = {206, 406, 606};
 constexpr double hat_y = 186, wand_y = 210;

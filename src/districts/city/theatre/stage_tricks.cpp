@@ -31,9 +31,8 @@ size_t table_row(double value) { return size_t(std::clamp(int(engine::whole(valu
 constexpr double bird_speed = 4, bird_gone_y = -100;
 constexpr double flower_grow = 40, full_bloom_frame = 9;
 // How long the flowers stand in full bloom: the first 240 steps, its companions 200, so that
-// all seven wilt together 280 steps after the first appeared. Set from the growth's timer 0,
-// timer 1 is counted once more in that step: one step more keeps the stated times.
-constexpr double first_bloom = 240 + 1, bloom = 200 + 1;
+// all seven wilt together 280 steps after the first appeared.
+constexpr double first_bloom = 240, bloom = 200;
 constexpr double wilt_frame = 10, flower_animation = 0.25;
 constexpr double companions_y = 200, companions_x[] = {100, 200, 300, 500, 600, 700};
 constexpr double box_speed = 6, box_fall_sound = 15, box_land = 50, box_drop = 300;

@@ -17,9 +17,6 @@ constexpr double shadow_steps = 50, wave_steps = 50, zone_after = 450;
 constexpr double join_x = 212, joined_wait = 398, gone_x = 900;
 // The window pose is silent: the walk up sounds only once it is past the window.
 constexpr double climb_sound_x = 500;
-// The seller's idle timer is set from a queuer's timer 0, so it is counted once more in that
-// step: one step more keeps her 200 steps.
-constexpr double idle_from_timer = womanticket_object::idle_after + 1;
 
 bool shows_frame(const engine::Instance& i, double f) { return engine::near(i.frame, f); }
 }  // namespace
@@ -119,7 +116,7 @@ void womanline2_object::at_window() { timer[zone_timer] = zone_after; }
 
 void womanline2_object::leave_window() {
   seller_shows(*this, 3);
-  seller_idles_after(*this, idle_from_timer);
+  seller_idles_after(*this, womanticket_object::idle_after);
 }
 
 void womanline2_object::on_timer(int n) {
@@ -138,7 +135,7 @@ void manline3_object::on_create() {
 void manline3_object::at_window() { timer[zone_timer] = zone_after; }
 
 // He gives the seller no wave; she goes back to her idle cycle.
-void manline3_object::leave_window() { seller_idles_after(*this, idle_from_timer); }
+void manline3_object::leave_window() { seller_idles_after(*this, womanticket_object::idle_after); }
 
 void manline3_object::on_timer(int n) {
   theatre_queuer::on_timer(n);

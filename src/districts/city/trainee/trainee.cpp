@@ -30,11 +30,6 @@ enum ShowTimer {
   second_landing, dizzy_done, stand_up, walk_back, show_over
 };
 
-// A timer set from the handler of a lower-numbered one is counted once more in that step.
-void arm(engine::Instance& self, int from, int timer, double steps) {
-  self.timer[timer] = steps + (timer > from ? 1 : 0);
-}
-
 const talk_lines trainee_lines = {
     {0, "I  AM  ON  MY  WAY  TO  THE  DOJO  TO  FIND  OUT"},
     {1, "IF  I  AM  FIT  TO  TRAIN  AS  A  NINJA!"},
@@ -94,7 +89,7 @@ void dojoman_object::on_create() {
 
 void dojoman_object::bind(engine::VarVisitor& v) { v(NAMED(dojomanmoves)); }
 
-void dojoman_object::jump(int from, int landing_timer) {
+void dojoman_object::jump(int landing_timer) {
   play("jump_sound");
   set_sprite("dojomanjump_sprite");
   frame = 0;
@@ -102,23 +97,23 @@ void dojoman_object::jump(int from, int landing_timer) {
   hspeed = leap_across;
   vspeed = leap_rise;
   gravity = leap_gravity;
-  arm(*this, from, landing_timer, leap_steps);
+  timer[landing_timer] = leap_steps;
 }
 
-void dojoman_object::kick(int from, std::string_view picture, int hold_timer) {
+void dojoman_object::kick(std::string_view picture, int hold_timer) {
   set_sprite(picture);
   frame = 0;
   image_speed = 0.25;
   play("letter_sound");
-  arm(*this, from, hold_timer, kick_steps);
+  timer[hold_timer] = kick_steps;
 }
 
-void dojoman_object::hold_kick(int from, int again_timer, double kicks, int then_timer) {
+void dojoman_object::hold_kick(int again_timer, double kicks, int then_timer) {
   frame = 0;
   image_speed = 0;
   dojomanmoves += 1;
-  if (dojomanmoves < kicks) arm(*this, from, again_timer, kick_steps);
-  else arm(*this, from, then_timer, kick_steps);
+  if (dojomanmoves < kicks) timer[again_timer] = kick_steps;
+  else timer[then_timer] = kick_steps;
 }
 
 void dojoman_object::on_timer(int n) {
@@ -127,35 +122,35 @@ void dojoman_object::on_timer(int n) {
     hspeed = vspeed = gravity = 0;
   };
   switch (n) {
-    case first_leap: jump(n, first_landing); return;
+    case first_leap: jump(first_landing); return;
     case first_landing:
       land();
       show_still(*this, "dojoman_sprite");
-      arm(*this, n, high_kick, ready_steps);
+      timer[high_kick] = ready_steps;
       return;
-    case high_kick: kick(n, "dojomankick_sprite", hold_high); return;
-    case hold_high: hold_kick(n, high_kick, high_kicks, low_kick); return;
-    case low_kick: kick(n, "dojomankicklow_sprite", hold_low); return;
-    case hold_low: hold_kick(n, low_kick, all_kicks, second_leap); return;
-    case second_leap: jump(n, second_landing); return;
+    case high_kick: kick("dojomankick_sprite", hold_high); return;
+    case hold_high: hold_kick(high_kick, high_kicks, low_kick); return;
+    case low_kick: kick("dojomankicklow_sprite", hold_low); return;
+    case hold_low: hold_kick(low_kick, all_kicks, second_leap); return;
+    case second_leap: jump(second_landing); return;
     case second_landing:
       land();
       set_sprite("dojomandizzy_sprite");
       frame = 0;
       image_speed = 0.25;
       play("hit_sound");
-      arm(*this, n, dizzy_done, dizzy_steps);
-      arm(*this, n, stand_up, recovered_steps);
+      timer[dizzy_done] = dizzy_steps;
+      timer[stand_up] = recovered_steps;
       return;
     case dizzy_done: show_still(*this, "dojomankicklow_sprite"); return;
     case stand_up:
       y = standing_y;
       show_still(*this, "dojomanstand_sprite");
-      arm(*this, n, walk_back, stand_steps);
+      timer[walk_back] = stand_steps;
       return;
     case walk_back:
       walk_on(0);
-      arm(*this, n, show_over, walk_back_steps);
+      timer[show_over] = walk_back_steps;
       return;
     case show_over: {
       stop();

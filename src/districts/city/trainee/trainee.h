@@ -22,10 +22,10 @@ class dojoman_object : public npc_walkin {
   void bind(engine::VarVisitor& v) override;
 
  private:
-  // Each is run from the handler of timer `from` and sets the show's next timer.
-  void jump(int from, int landing_timer);
-  void kick(int from, std::string_view picture, int hold_timer);
-  void hold_kick(int from, int again_timer, double kicks, int then_timer);
+  // Each is run from a timer's handler and sets the show's next timer.
+  void jump(int landing_timer);
+  void kick(std::string_view picture, int hold_timer);
+  void hold_kick(int again_timer, double kicks, int then_timer);
 };
 
 // The hero standing still while the trainee shows his kicks.

@@ -1,8 +1,8 @@
 // The trainee's pictures: a boy in a white training suit with a black belt of hope, walking,
 // standing, in his stance, kicking, leaping and dizzy after a bad landing.
+#include "core/art/dizzy_figure.h"
 #include "core/art/figure.h"
 #include "districts/city/trainee/trainee.h"
-#include "districts/city_challenges/dojo/dojo.h"
 
 namespace coinville {
 
@@ -34,7 +34,7 @@ void define_trainee_pictures(engine::GameDef& def) {
   s.define("dojomankick_sprite", art::figure_painter(trainee, Pose::kick_high, Facing::left));
   s.define("dojomankicklow_sprite", art::figure_painter(trainee, Pose::kick_low, Facing::left));
   s.define("dojomanjump_sprite", art::figure_painter(trainee, Pose::jump, Facing::right));
-  s.define("dojomandizzy_sprite", dojo_art::dizzy_figure(trainee, Facing::left, false));
+  s.define("dojomandizzy_sprite", art::dizzy_figure(trainee, Facing::left, false));
 }
 
 }  // namespace coinville

@@ -167,7 +167,7 @@ void dojogamecontrol_object::throw_balloon() {
   ninjachoose = random().integer(1, 3);
   if (ready_defender(*this)) {
     ninja_shows(*this, lane_of(int(ninjachoose)).throw_picture, throw_animation);
-    timer[1] = balloon_delay + 1;  // set from timer 0: counted once more this step
+    timer[1] = balloon_delay;
   }
   timer[0] = throw_interval(ninjacounter);
 }

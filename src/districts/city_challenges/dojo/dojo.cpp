@@ -9,7 +9,6 @@ namespace {
 constexpr double master_x = 658, master_y = 260;
 constexpr double flame_xs[] = {90, 710};
 constexpr double flame_y = 296;
-constexpr double doors_x = 400, doors_y = 296;  // the bottom of the doorway
 
 }  // namespace
 
@@ -28,7 +27,5 @@ void lay_out_dojo(engine::RoomDef& dojo) {
   for (double x : flame_xs) dojo.place<dojoflame_object>(x, flame_y);
   dojo.place<ninja_object>(master_x, master_y);
 }
-
-void lay_out_city10(engine::RoomDef& city10) { city10.place<dojodoors_object>(doors_x, doors_y); }
 
 }  // namespace coinville

@@ -258,15 +258,11 @@ class dojoheroend_object : public hero_standin {
 };
 
 void define_dojo(engine::GameDef& def);
-// The master, the flames and the controller's room, and the doors in city10.
+// The master, the flames and the controller's room.
 void lay_out_dojo(engine::RoomDef& dojo);
-void lay_out_city10(engine::RoomDef& city10);
 
 namespace dojo_art {
 void define_pictures(engine::GameDef& def);
-// A figure staggering with stars round his head on the dojo's floor line, dripping when
-// soaked (the dizzy pose's four frames).
-engine::SpritePainter dizzy_figure(art::FigureLook look, art::Facing facing, bool soaked);
 }  // namespace dojo_art
 
 }  // namespace coinville

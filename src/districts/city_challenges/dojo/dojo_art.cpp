@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/art/dizzy_figure.h"
 #include "core/art/figure.h"
 #include "core/art/hero.h"
 #include "core/frame_art.h"
@@ -40,24 +41,6 @@ std::vector<FigureShot> frames_of(Pose pose, Facing facing, double lift = floor_
   std::vector<FigureShot> shots;
   for (int f = 0; f < art::pose_frames(pose); ++f) shots.push_back({pose, facing, f, lift});
   return shots;
-}
-
-// Little stars circling the head of a dizzy figure, on the frames where he sways, and drips
-// running off him when he is soaked.
-SpriteFrames with_stars(SpriteFrames figure, bool soaked) {
-  for (size_t f = 1; f < figure.frames.size(); ++f) {
-    Sketch k(art::figure_width, art::figure_height, art::figure_origin_x, art::figure_origin_y);
-    k.layer({.outline = false, .shade = false});
-    const double turn = double(f) * 5;
-    for (int s = 0; s < 3; ++s) {
-      const double sx = -14 + s * 12 + (s == 1 ? turn - 5 : 0), sy = -50 + (s % 2) * 4;
-      k.polygon(art::star_corners({sx, sy}, 3.5, 1.5), art::flat(palette::sun));
-    }
-    if (soaked) k.rect(-10, -20 + double(f) * 3, -8, -16 + double(f) * 3, art::flat(palette::sky));
-    if (soaked) k.rect(8, -8 + double(f) * 4, 10, -4 + double(f) * 4, art::flat(palette::sky));
-    figure.frames[f].blit(k.render(), 0, 0);
-  }
-  return figure;
 }
 
 // The back-flip: up with knees drawn in, over backwards, and down again.
@@ -145,12 +128,6 @@ SpriteFrames paper_doors() {
 
 }  // namespace
 
-engine::SpritePainter dizzy_figure(FigureLook look, Facing facing, bool soaked) {
-  return [look, facing, soaked] {
-    return with_stars(art::figure_frames(look, frames_of(Pose::dizzy, facing))(), soaked);
-  };
-}
-
 void define_pictures(engine::GameDef& def) {
   auto& s = def.sprites;
   const FigureLook hero = art::hero_look();
@@ -165,7 +142,7 @@ void define_pictures(engine::GameDef& def) {
   s.define("ninjalow_sprite", art::figure_frames(master, {{Pose::fight_stance, Facing::left, 0, 0}}));
   s.define("ninjabow_sprite", art::figure_frames(master, frames_of(Pose::bow, Facing::left)));
   s.define("herodojobow_sprite", art::figure_frames(hero, frames_of(Pose::bow, Facing::right)));
-  s.define("herodizzy_sprite", dizzy_figure(hero, Facing::right, true));
+  s.define("herodizzy_sprite", art::dizzy_figure(hero, Facing::right, true));
   s.define("ninjaorb_sprite", balloons);
   s.define("ninjaorbflash_sprite", balloon_burst);
   s.define("jumpfishdrop_sprite", drop);

@@ -32,8 +32,7 @@ void dojoheroend_object::on_create() {
 void dojoheroend_object::walk_back() {
   frame = 0;
   walk(heading::right);
-  // Set from the banner's timer 1, which fires before this walker's: counted once more now.
-  timer[1] = walk_back_steps + 1;
+  timer[1] = walk_back_steps;
 }
 
 void dojoheroend_object::on_timer(int n) {

@@ -16,9 +16,8 @@ constexpr double cone_x = 850, lane_top = 260, lane_spread = 81, rider_lane_dy =
 constexpr double road_speed = 8, cone_speed = 9, gone_x = -100;
 constexpr int max_shown_misses = 5;
 constexpr double misses_to_lose = 5;
-// The first cone comes 50 steps after the run starts. The control is made while the
-// intro's timers run, after its own timer 0 was counted: one step more makes the 50.
-constexpr double first_cone_steps = 50 + 1;
+// The first cone comes 51 steps after the run starts.
+constexpr double first_cone_steps = 51;
 
 // The cone clearing's mailboxes come served already, their flags up.
 double served_frame(const engine::Instance& by) { return by.exists<conecontrol_object>() ? 1 : 0; }
@@ -214,12 +213,11 @@ void board_end_pose::on_create() {
   if (won) timer[0] = 15;
 }
 
-// The cheer changes picture every 15 steps. Timer 1, set while timers are counted, would be
-// counted once more in this very step: one step more keeps its 15.
+// The cheer changes picture every 15 steps.
 void board_end_pose::on_timer(int n) {
   if (n == 0) {
     frame = 1;
-    timer[1] = 15 + 1;
+    timer[1] = 15;
   } else if (n == 1) {
     frame = 0;
     timer[0] = 15;

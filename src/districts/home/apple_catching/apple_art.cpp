@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/art/amy.h"
 #include "core/art/figure.h"
 #include "core/art/hero.h"
 #include "core/frame_art.h"
@@ -17,21 +18,11 @@ using engine::Wave;
 namespace {
 
 namespace material = palette::material;
+using art::amy;
 using art::Facing;
 using art::FigureLook;
 using art::Pose;
 using art::Sketch;
-
-// AMY, who bakes: hair in a bun, a warm top under a white apron, a teal skirt.
-constexpr FigureLook amy{.skin = material::skin_light,
-                         .hair = art::Hair::bun,
-                         .hair_colour = material::brown,
-                         .top = material::orange_cloth,
-                         .sleeves = art::Sleeves::long_sleeves,
-                         .bottom = art::Bottom::skirt,
-                         .bottom_colour = material::teal_cloth,
-                         .shoes = material::dark_brown,
-                         .apron = true};
 
 // A wicker basket held before the carrier's waist, its rim just under his hands: drawn in
 // the carrier's own frame, so the two stand at one point.
@@ -163,8 +154,6 @@ void paint_apple_tree(engine::Image& background) {
   clump_layer(k, crown_clumps(46, 17, 0.8, 23), false);
   background.blit(k.render(), left, top);
 }
-
-art::FigureLook amy_look() { return amy; }
 
 void define_apple_art(engine::GameDef& def) {
   def.sprites.define("womancatchwalkleft_sprite", art::figure_painter(amy, Pose::walk, Facing::left));

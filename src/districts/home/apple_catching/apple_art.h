@@ -5,9 +5,6 @@
 
 namespace coinville {
 
-// AMY, who bakes the pie, as the figure painter draws her (she takes it to the park's picnic).
-art::FigureLook amy_look();
-
 // AMY, the basket carrier and his basket, the apple, and the sounds of the catch.
 void define_apple_art(engine::GameDef& def);
 

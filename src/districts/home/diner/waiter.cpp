@@ -16,10 +16,6 @@ constexpr double served_steps = 40;  // the customer holds up his juice
 constexpr int juice_frame = 2;     // the serving picture's frame that puts the juice down
 constexpr double juice_dx = -27, juice_dy = 8;
 
-// A timer set by a lower-numbered timer's handler of the same object is counted once more in
-// that same step: one more step makes it fire `steps` later.
-double later_timer(double steps) { return steps + 1; }
-
 }  // namespace
 
 // ---------------------------------------------------------------- waiter
@@ -39,7 +35,7 @@ void waiter_object::wipe() {
 void waiter_object::on_timer(int n) {
   if (n == 0) {
     show_still(*this, "waiter_sprite");
-    timer[1] = later_timer(100 + random().real(500));
+    timer[1] = 100 + random().real(500);
   }
   if (n == 1) wipe();
 }
@@ -69,12 +65,12 @@ void waiterserve_object::on_timer(int n) {
   if (n == 0) {
     frame = 0;
     image_speed = serve_animation;
-    timer[1] = later_timer(48);
+    timer[1] = 48;
   }
   if (n == 1) {
     frame = 0;
     image_speed = 0;
-    timer[2] = later_timer(20);
+    timer[2] = 20;
   }
   if (n == 2) {
     create<waiter_object>(x, y);

@@ -183,8 +183,8 @@ void dinerhero_object::on_timer(int n) {
     hspeed = -hspeed;
     vspeed = -vspeed;
     set_sprite(serving_walk(hspeed, vspeed));
-    // Counted once more in this step, so that he walks back for 25 steps.
-    timer[1] = trip_steps + 1;
+    // He walks back for 25 steps.
+    timer[1] = trip_steps;
   }
   if (n == 1) {  // home again
     cannotmove = 0;

@@ -18,8 +18,6 @@ engine::BackgroundPainter home11_backdrop();
 
 // The toy boat afloat in home11 and lying on the still log.
 void define_boat_art(engine::GameDef& def);
-// The toy boat seen from the side, the bottom of its hull at (x, y); `frame` waves its flag.
-void draw_toy_boat(art::Sketch& k, double x, double y, int frame = 0);
 
 // The people here are drawn in a frame 16 px taller than the town's figure frame, so that a
 // boat held overhead fits; the origin stays at the middle of the body.

@@ -1,37 +1,14 @@
 // The toy boat: drifting away in home11, lying on the still log, and held by the hero and
 // the boy, posed by the town's figure painter.
 #include "core/art/figure_rig.h"
+#include "core/art/toy_boat.h"
 #include "core/frame_art.h"
 #include "districts/home/log_river/art.h"
 
 namespace coinville::river_art {
 
+using art::draw_toy_boat;
 using art::Point;
-using palette::Shades;
-namespace material = palette::material;
-
-namespace {
-const Shades hull = material::red_cloth;
-const Shades sail = material::white_cloth;
-const Shades mast = material::dark_brown;
-constexpr double hull_height = 8;
-}  // namespace
-
-// A red hull with a white stripe, a mast and a white sail, a little orange flag on top:
-// 30 px long, 8 px of hull under the sails.
-void draw_toy_boat(art::Sketch& k, double x, double y, int frame) {
-  k.layer();
-  k.rect(x - 1, y - 23, x + 1, y - 7, mast);
-  k.layer();
-  k.polygon({{x - 2, y - 21}, {x - 2, y - 9}, {x - 12, y - 9}}, sail);
-  k.polygon({{x + 2, y - 18}, {x + 2, y - 9}, {x + 10, y - 9}}, sail);
-  k.layer();
-  k.polygon({{x - 15, y - hull_height}, {x + 15, y - hull_height}, {x + 10, y}, {x - 10, y}}, hull);
-  k.dots(x - 12, y - 5, x + 12, y - 4, palette::cloud);
-  k.layer({.outline = false, .shade = false});
-  const double wave = frame % 2 ? 1 : 0;
-  k.dots(x + 1, y - 26 + wave, x + 6, y - 24 + wave, palette::orange);
-}
 
 namespace {
 art::Sketch tall_sketch() {
@@ -54,7 +31,7 @@ engine::Image figure_with_boat(const art::FigureLook& look, art::Pose pose, art:
   // On a raised hand the hull stands on it; with both hands they grip its sides.
   const Point at = hold == boat_hold::raised_hand
                        ? s.tray_at
-                       : art::lerp(s.arm[0].end, s.arm[1].end, 0.5) + Point{0, hull_height / 2};
+                       : art::lerp(s.arm[0].end, s.arm[1].end, 0.5) + Point{0, art::toy_boat_hull_height / 2};
   art::Sketch k = tall_sketch();
   k.set_mirrored(facing == art::Facing::left);
   art::draw_skeleton(k, look, body, s);

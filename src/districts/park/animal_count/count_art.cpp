@@ -3,10 +3,10 @@
 #include <cmath>
 #include <string>
 
+#include "core/art/background_paint.h"
 #include "core/art/figure.h"
 #include "core/art/palette.h"
 #include "core/frame_art.h"
-#include "districts/home/street_paint.h"
 #include "districts/park/animal_count/animal_count.h"
 #include "districts/park/art.h"
 
@@ -112,7 +112,7 @@ constexpr int bath_x = 400, bath_rim = 216, bath_foot = 262;
 
 // A shallow brook across the lawn, its banks a darker green, a few glints on it.
 void brook(engine::Image& img) {
-  using home_art::flat_box;
+  using art::flat_box;
   flat_box(img, 0, brook_top - 2, 800, 2, palette::leaf_dark);
   flat_box(img, 0, brook_top, 800, brook_bottom - brook_top, palette::sky);
   flat_box(img, 0, brook_top, 800, 2, palette::sky_light);
@@ -135,7 +135,7 @@ void bird_bath(engine::Image& img) {
   k.dots(-16, 0, 16, 1, palette::sky_light);                             // water in it
   k.dots(-20, -1, 20, -1, palette::grey1);                               // the rim
   // The rim row (1 above the sketch's origin) on bath_rim.
-  home_art::paint_sketch(img, k, bath_x - half_width, bath_rim + 1 - above_rim);
+  art::paint_sketch(img, k, bath_x - half_width, bath_rim + 1 - above_rim);
 }
 
 }  // namespace

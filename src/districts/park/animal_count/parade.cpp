@@ -4,7 +4,6 @@
 
 #include "core/var_names.h"
 #include "districts/park/animal_count/animal_count.h"
-#include "districts/park/timing.h"
 
 namespace coinville {
 
@@ -119,10 +118,8 @@ void spotpattern_object::on_create() {
   for (double* choice : {&horsechoice, &butterflychoice, &pigeonchoice, &dogchoice, &duckchoice,
                          &fishchoice, &smallfishchoice, &birdchoice})
     *choice = random().integer(1, 2);
-  // The later moments' timers are counted once in this same step (this object is made in
-  // its control's timer 0).
   for (int moment = 1; moment < parade::moments; ++moment)
-    timer[moment] = moment * parade::moment_steps + counted_at_once;
+    timer[moment] = moment * parade::moment_steps;
   run_moment(0);
 }
 

@@ -3,7 +3,7 @@
 // and its ripple on the water, the hopping rabbit, the horse in its paddock, the flocks of
 // birds crossing the sky and the fish swimming to and fro in the ponds. Each is made by its
 // room's controller and then runs by itself. (The fish that leaps out of the water is the
-// river fish of the home street, river_fish.h.)
+// river fish of the home street, core/river_fish.h.)
 #include "engine/world.h"
 
 namespace coinville {

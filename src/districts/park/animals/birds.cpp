@@ -3,7 +3,6 @@
 #include "core/var_names.h"
 #include "districts/park/animals/animals.h"
 #include "engine/numbers.h"
-#include "districts/park/timing.h"
 
 namespace coinville {
 
@@ -31,13 +30,13 @@ void birdcontrol_object::on_timer(int n) {
     case first_bird:
       send_bird();
       if (birdamount != 1)
-        timer[second_bird] = between_birds + random().real(between_spread) + counted_at_once;
-      timer[next_flock] = flock_steps + counted_at_once;
+        timer[second_bird] = between_birds + random().real(between_spread);
+      timer[next_flock] = flock_steps;
       return;
     case second_bird:
       send_bird();
       if (birdamount == 3)
-        timer[third_bird] = between_birds + random().real(between_spread) + counted_at_once;
+        timer[third_bird] = between_birds + random().real(between_spread);
       return;
     case third_bird:
       send_bird();

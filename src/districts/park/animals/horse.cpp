@@ -2,7 +2,6 @@
 // at each end and, on half of its runs, stops once on the way for as long again.
 #include "districts/park/animals/animals.h"
 #include "engine/numbers.h"
-#include "districts/park/timing.h"
 
 namespace coinville {
 
@@ -41,7 +40,7 @@ void horse_object::on_timer(int n) {
       return;
     case pause_timer:
       if (!standing) stand(facing());
-      timer[set_off_timer] = rest_steps + random().real(rest_spread) + counted_at_once;
+      timer[set_off_timer] = rest_steps + random().real(rest_spread);
       return;
   }
 }

@@ -3,7 +3,6 @@
 #include "core/var_names.h"
 #include "districts/park/animals/animals.h"
 #include "engine/numbers.h"
-#include "districts/park/timing.h"
 
 namespace coinville {
 
@@ -35,11 +34,11 @@ void rabbit_object::on_timer(int n) {
       hspeed = rabbitdirection == 1 ? hop_speed : -hop_speed;
       vspeed = hop_vspeed;
       gravity = hop_gravity;
-      timer[peak_timer] = rising_steps + counted_at_once;
+      timer[peak_timer] = rising_steps;
       return;
     case peak_timer:
       show_pose(2);
-      timer[landing_timer] = falling_steps + counted_at_once;
+      timer[landing_timer] = falling_steps;
       return;
     case landing_timer:
       show_pose(0);

@@ -27,8 +27,7 @@ constexpr double bird_animation = 0.25;
 constexpr double tree_x = 820, tree_y = 342, tree_steps = 30;
 constexpr double far_x = 1000, far_y = 308, first_far_x = 500;
 enum maker_timer : int { tree_timer = 0, second_far_timer = 1, third_far_timer = 2, last_far_timer = 3 };
-// A timer set from the handler of a lower-numbered one is counted once in the same step.
-constexpr double second_far_steps = 1800, third_far_steps = 2000 + 1, last_far_steps = 1000 + 1;
+constexpr double second_far_steps = 1800, third_far_steps = 2000, last_far_steps = 1000;
 
 constexpr const char* far_pictures[] = {"mountainsfar1_sprite", "mountainsfar3_sprite",
                                         "mountainsfar2_sprite", "mountainsfar4_sprite"};

@@ -3,8 +3,8 @@
 // coin, and her consolation when the hero comes back on foot after a lost one.
 #include "core/coins.h"
 #include "core/game_state.h"
+#include "core/river_fish.h"
 #include "core/still_picture.h"
-#include "districts/home/river_fish.h"
 #include "districts/park/animals/animals.h"
 #include "districts/park/balloon/balloon.h"
 

@@ -11,8 +11,7 @@ namespace {
 
 constexpr double descent_speed = 2, climb_speed = 2;
 constexpr double bump_steps = 10;
-// A timer set from the handler of a lower-numbered one is counted once in the same step.
-constexpr double step_out_steps = 50 + 1;
+constexpr double step_out_steps = 50;
 constexpr double out_of_sight_y = -100;
 constexpr double woman_walk_animation = 0.25;
 constexpr double hero_place_x = 350;  // where the hero walking back from the basket stops

@@ -54,7 +54,7 @@ void granny_object::on_timer(int n) {
   if (n == first_jump_timer) {
     jump(1);
     play("footstep2_sound");
-    timer[second_jump_timer] = short_wait + 1;  // a later timer, counted once more this step
+    timer[second_jump_timer] = short_wait;
   }
   if (n == second_jump_timer) {
     jump(0);

@@ -5,10 +5,10 @@
 #include <cmath>
 #include <string>
 
+#include "core/art/background_paint.h"
 #include "core/art/dice.h"
 #include "core/art/hero.h"
 #include "core/frame_art.h"
-#include "districts/home/street_paint.h"
 #include "districts/park/art.h"
 #include "districts/park/bird_maze/maze.h"
 
@@ -20,7 +20,7 @@ using art::Facing;
 using art::Point;
 using art::Sketch;
 using engine::Image;
-using home_art::flat_box;
+using art::flat_box;
 using namespace palette;
 
 // ---------------------------------------------------------------- the hedges

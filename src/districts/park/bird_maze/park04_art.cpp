@@ -1,7 +1,7 @@
 // park04's own pictures: the granny, and the path up the lawn to the maze's hedges.
+#include "core/art/background_paint.h"
 #include "core/art/dice.h"
 #include "core/art/figure.h"
-#include "districts/home/street_paint.h"
 #include "districts/park/bird_maze/park04.h"
 
 namespace coinville {
@@ -12,7 +12,7 @@ using art::Facing;
 using art::FigureShot;
 using art::Pose;
 using engine::Image;
-using home_art::flat_box;
+using art::flat_box;
 using namespace palette;
 
 // Grey hair in a bun, glasses, a purple cardigan and a red skirt.

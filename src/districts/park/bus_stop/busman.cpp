@@ -2,7 +2,6 @@
 #include "core/talk.h"
 #include "districts/park/bus_stop/park01.h"
 #include "engine/numbers.h"
-#include "districts/park/timing.h"
 
 namespace coinville {
 
@@ -32,13 +31,13 @@ void busman_object::on_timer(int n) {
   if (n == slow_down) {
     show(*this, "busmanstop_sprite", 0);
     hspeed = slow_speed;
-    timer[come_to_stand] = slow_steps + counted_at_once;
+    timer[come_to_stand] = slow_steps;
     return;
   }
   if (n == come_to_stand) {
     stand();
     make_talk_zone(*this, x + zone_ahead);
-    timer[scratch] = pause_steps + counted_at_once;
+    timer[scratch] = pause_steps;
     return;
   }
   // A talk holds him where he stands.
@@ -46,10 +45,10 @@ void busman_object::on_timer(int n) {
   if (exactly_one<hero_object>() && hero->freeze == 1) return;
   if (n == scratch) {
     show(*this, "busmanscratch_sprite", scratch_animation);
-    timer[think] = pause_steps + counted_at_once;
+    timer[think] = pause_steps;
   } else if (n == think) {
     show(*this, "busmanstand_sprite", 0);
-    timer[stroll_off] = pause_steps + counted_at_once;
+    timer[stroll_off] = pause_steps;
   } else if (n == stroll_off) {
     stroll();
     each<block2_object>([](block2_object& zone) { zone.hspeed = stroll_speed; });

@@ -7,7 +7,6 @@
 #include "districts/park/bus_stop/park01.h"
 #include "districts/park/dog_walk/dog_walk.h"
 #include "engine/numbers.h"
-#include "districts/park/timing.h"
 
 namespace coinville {
 
@@ -54,14 +53,14 @@ void park01control_object::on_timer(int n) {
   switch (n) {
     case dog_from_left:
       create<parkdog_object>(left_entry, dog_y);
-      timer[man_from_left] = owner_behind_steps + counted_at_once;
+      timer[man_from_left] = owner_behind_steps;
       return;
     case man_from_left:
       create<parkman_object>(left_entry, man_y);
       return;
     case dog_from_right:
       create<parkdog_object>(right_entry, dog_y);
-      timer[man_from_right] = owner_behind_steps + counted_at_once;
+      timer[man_from_right] = owner_behind_steps;
       return;
     case man_from_right:
       create<parkman_object>(right_entry, man_y);

@@ -3,7 +3,6 @@
 #include "core/talk.h"
 #include "districts/park/farmer/farmer.h"
 #include "engine/numbers.h"
-#include "districts/park/timing.h"
 
 namespace coinville {
 
@@ -27,7 +26,7 @@ void farmer_object::on_timer(int n) {
     set_sprite("farmerleft_sprite");
     frame = 0;
     image_speed = 0;
-    timer[scratch_timer] = look_steps + counted_at_once;
+    timer[scratch_timer] = look_steps;
   } else if (n == scratch_timer) {
     set_sprite("farmerscratch_sprite");
     image_speed = scratch_animation;

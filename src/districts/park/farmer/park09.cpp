@@ -3,7 +3,6 @@
 #include "core/var_names.h"
 #include "districts/park/animals/animals.h"
 #include "districts/park/farmer/farmer.h"
-#include "districts/park/timing.h"
 
 namespace coinville {
 
@@ -39,7 +38,7 @@ void park09control_object::on_timer(int n) {
   if (n == turn_to_hero_timer) show_farmer(*this, "farmerright_sprite");
   if (n == turn_back_timer) {
     show_farmer(*this, "farmerleft_sprite");
-    each<farmer_object>([](farmer_object& farmer) { farmer.timer[farmer_object::scratch_timer] = farmer_object::look_steps + counted_at_once;
+    each<farmer_object>([](farmer_object& farmer) { farmer.timer[farmer_object::scratch_timer] = farmer_object::look_steps;
     });
   }
 }

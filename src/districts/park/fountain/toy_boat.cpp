@@ -2,7 +2,6 @@
 // the boy jumps for joy as it arrives, which sends it back, and runs to the other bank.
 #include "districts/park/fountain/fountain.h"
 #include "engine/numbers.h"
-#include "districts/park/timing.h"
 
 namespace coinville {
 
@@ -88,7 +87,7 @@ void parkboy_object::on_timer(int n) {
   if (n == landing_timer) {
     const bool on_right_bank = shows("boyboatjumpleft_sprite");
     stand(on_right_bank ? "boyboatleft_sprite" : "boyboatright_sprite", x);
-    timer[run_timer] = wait_steps + counted_at_once;
+    timer[run_timer] = wait_steps;
   } else if (n == run_timer) {
     const bool facing_left = shows("boyboatleft_sprite");
     set_sprite(facing_left ? "boyboatwalkleft_sprite" : "boyboatwalkright_sprite");

@@ -4,7 +4,6 @@
 #include "core/var_names.h"
 #include "districts/park/picnic/picnic.h"
 #include "engine/numbers.h"
-#include "districts/park/timing.h"
 
 namespace coinville {
 
@@ -33,7 +32,7 @@ void womanpie_object::on_timer(int n) {
     set_sprite("womanpieup_sprite");
     create<piesmall_object>(x, y - piece_above);
     next += 1;
-    timer[int(next)] = stop_steps + counted_at_once;
+    timer[int(next)] = stop_steps;
     return;
   }
   walk_left();  // timers 1 to 8, after a piece; after the last she walks on

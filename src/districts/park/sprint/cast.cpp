@@ -3,7 +3,6 @@
 #include "core/still_picture.h"
 #include "core/var_names.h"
 #include "districts/park/sprint/show.h"
-#include "districts/park/timing.h"
 #include "engine/numbers.h"
 #include "engine/random.h"
 
@@ -41,15 +40,15 @@ void host_object::on_timer(int n) {
   switch (n) {
     case 0:
       frame = 1;
-      timer[1] = glance_steps + counted_at_once;
+      timer[1] = glance_steps;
       break;
     case 1:
       frame = 2;
-      timer[2] = wait(*this, short_spread) + counted_at_once;
+      timer[2] = wait(*this, short_spread);
       break;
     case 2:
       frame = 3;
-      timer[3] = glance_steps + counted_at_once;
+      timer[3] = glance_steps;
       break;
     case 3:
       frame = 0;
@@ -78,7 +77,7 @@ void crowd_man::on_create() {
 void crowd_man::on_timer(int n) {
   if (n < last_cheer_timer) {
     frame = n % 2 == 0 ? 1 : 2;
-    timer[n + 1] = cheer_steps + counted_at_once;
+    timer[n + 1] = cheer_steps;
   } else if (n == last_cheer_timer) {
     frame = 0;
     timer[0] = wait(*this, long_spread);
@@ -93,7 +92,7 @@ void cameraman_object::on_create() {
 void cameraman_object::on_timer(int n) {
   if (n == 0) {
     frame = 1;
-    timer[1] = wait(*this, long_spread) + counted_at_once;
+    timer[1] = wait(*this, long_spread);
   } else if (n == 1) {
     frame = 0;
     timer[0] = wait(*this, long_spread);
@@ -129,13 +128,13 @@ void contestant_object::on_step() {
 void contestant_object::on_timer(int n) {
   if (n == 0) {
     host_frame(*this, 1);
-    timer[1] = pause_steps + counted_at_once;
+    timer[1] = pause_steps;
   } else if (n < last_gesture_timer) {
     frame = n % 2 == 1 ? 1 : 2;
-    timer[n + 1] = gesture_steps + counted_at_once;
+    timer[n + 1] = gesture_steps;
   } else if (n == last_gesture_timer) {
     frame = 0;
-    timer[host_closes_timer] = pause_steps + counted_at_once;
+    timer[host_closes_timer] = pause_steps;
   } else if (n == host_closes_timer) {
     host_frame(*this, 0);
     timer[0] = host_turn;

@@ -4,11 +4,11 @@
 #include <algorithm>
 
 #include "core/art/backdrops.h"
+#include "core/art/background_paint.h"
 #include "core/art/dice.h"
 #include "core/art/figure.h"
 #include "core/art/hero.h"
 #include "core/frame_art.h"
-#include "districts/home/street_paint.h"
 #include "districts/park/sprint/sprint_art.h"
 #include "engine/sound.h"
 
@@ -21,7 +21,7 @@ using art::Facing;
 using art::Pose;
 using art::Sketch;
 using engine::Image;
-using home_art::flat_box;
+using art::flat_box;
 using namespace palette;
 namespace material = palette::material;
 
@@ -114,7 +114,7 @@ engine::SpriteFrames finish_line() {
   Image img(40, line_top + track_bottom - track_top);
   for (int y = 0; y < track_bottom - track_top; y += 4)
     for (int x = 0; x < 16; x += 4) flat_box(img, 4 + x, line_top + y, 4, 4, ((x + y) / 4) % 2 ? ink : cloud);
-  home_art::shaded_box(img, 20, 4, 4, line_top + 8, material::metal);
+  art::shaded_box(img, 20, 4, 4, line_top + 8, material::metal);
   for (int y = 0; y < 24; y += 4)
     for (int x = 0; x < 16; x += 4) flat_box(img, 24 + x, 6 + y, 4, 4, ((x + y) / 4) % 2 ? ink : cloud);
   return one_frame(std::move(img), 12, origin_y);

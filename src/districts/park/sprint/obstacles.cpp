@@ -1,10 +1,9 @@
 // What scrolls along the course: gaps, blocks, the bouncing balls, the finish line, and the
 // strips of hedges and trees behind.
+#include "core/splash_drops.h"
 #include "core/still_picture.h"
 #include "core/var_names.h"
-#include "districts/park/splash_drops.h"
 #include "districts/park/sprint/course.h"
-#include "districts/park/timing.h"
 #include "engine/numbers.h"
 
 namespace coinville {
@@ -57,7 +56,7 @@ void sprint_ball::on_timer(int n) {
     vspeed = 0;
     hspeed = -course_speed;
     if (x > 0) play("bounce_sound");
-    timer[rest_timer] = ball_rest_steps + counted_at_once;
+    timer[rest_timer] = ball_rest_steps;
   }
   if (n == rest_timer) take_off();
 }

@@ -5,7 +5,6 @@
 #include "core/still_picture.h"
 #include "core/var_names.h"
 #include "districts/park/sprint/show.h"
-#include "districts/park/timing.h"
 #include "engine/numbers.h"
 
 namespace coinville {
@@ -256,7 +255,7 @@ void park08control_object::close_show(double contestant_delay) {
 void park08control_object::on_timer(int n) {
   if (n == applause_timer) {
     each<crowd_object>([](crowd_object& crowd) { crowd.show("crowd1_sprite"); });
-    if (show_over()) close_show(contestant_wait + counted_at_once);
+    if (show_over()) close_show(contestant_wait);
   }
   if (n == contestant_timer) {
     // The next contestant comes only once the hero has picked up every prize coin.

@@ -1,9 +1,9 @@
 // The runner under the player's keys, and his falls: knocked off into the water, dropped
 // into a gap, and drying himself before the next attempt.
 #include "core/game_state.h"
+#include "core/splash_drops.h"
 #include "core/still_picture.h"
 #include "core/var_names.h"
-#include "districts/park/splash_drops.h"
 #include "districts/park/sprint/course.h"
 #include "engine/numbers.h"
 #include "engine/random.h"

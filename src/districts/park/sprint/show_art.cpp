@@ -4,10 +4,10 @@
 #include <array>
 #include <vector>
 
+#include "core/art/background_paint.h"
 #include "core/art/dice.h"
 #include "core/art/figure.h"
 #include "core/frame_art.h"
-#include "districts/home/street_paint.h"
 #include "districts/park/sprint/sprint_art.h"
 #include "engine/sound.h"
 
@@ -20,8 +20,8 @@ using art::FigureLook;
 using art::FigureShot;
 using art::Pose;
 using engine::Image;
-using home_art::flat_box;
-using home_art::shaded_box;
+using art::flat_box;
+using art::shaded_box;
 using namespace palette;
 namespace material = palette::material;
 

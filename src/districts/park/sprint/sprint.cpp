@@ -1,7 +1,6 @@
 // The sprint's kinds, its rooms and where its people stand.
 #include "core/kinds.h"
 #include "districts/park/art.h"
-#include "districts/park/splash_drops.h"
 #include "districts/park/sprint/course.h"
 #include "districts/park/sprint/show.h"
 #include "districts/park/sprint/sprint_art.h"
@@ -31,7 +30,6 @@ void define_sprint_course(engine::GameDef& def) {
   def.kinds.add<ball1_object>().touch<sprint_gap>();
   def.kinds.add<ball2_object>().touch<sprint_gap>();
   def.kinds.add<chasehero_object>().touch<sprint_gap>().touch<sprint_ball>().touch<redblock_object>();
-  define_splash_drops(def);
   sprint_art::define_course_art(def);
 }
 

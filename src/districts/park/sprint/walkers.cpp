@@ -3,7 +3,6 @@
 #include "core/coins.h"
 #include "core/still_picture.h"
 #include "districts/park/sprint/show.h"
-#include "districts/park/timing.h"
 
 namespace coinville {
 
@@ -30,7 +29,7 @@ void win_pose::on_create() {
 void win_pose::on_timer(int n) {
   if (n == pose_timer) {
     frame = 1;
-    timer[back_timer] = pose_steps + counted_at_once;
+    timer[back_timer] = pose_steps;
   } else if (n == back_timer) {
     frame = 0;
     timer[pose_timer] = pose_steps;

@@ -61,7 +61,7 @@ void flamingo::on_timer(int n) {
     frame = 0;
     image_speed = flamingo_animation;
     hspeed = right ? flamingo_speed : -flamingo_speed;
-    timer[halt_timer] = flamingo_walks[size_t(random().integer(0, 7))] + 1;
+    timer[halt_timer] = flamingo_walks[size_t(random().integer(0, 7))];
   } else if (n == halt_timer && walking(*this)) {
     stand(hspeed > 0);
   }
@@ -89,7 +89,7 @@ void panda_object::on_timer(int n) {
   if (n == 0) {
     frame = 0;
     image_speed = panda_animation;
-    timer[1] = panda_chew_steps + 1;
+    timer[1] = panda_chew_steps;
   } else if (n == 1) {
     frame = 0;
     image_speed = 0;
@@ -136,7 +136,7 @@ void kangaroo_object::hop(bool right) {
   hspeed = right ? hop_speed : -hop_speed;
   vspeed = -hop_rise;
   gravity = hop_gravity;
-  timer[1] = hop_steps + 1;
+  timer[1] = hop_steps;
 }
 
 void kangaroo_object::bind(engine::VarVisitor& v) {
@@ -161,10 +161,10 @@ void koala::on_timer(int n) {
   if (n != up_timer && n != down_timer) return;
   const bool up = n == up_timer;
   const bool in_band = up ? engine::at_least(y, band_.pause_up) : engine::at_most(y, band_.pause_down);
-  if (koalamove > koala_pause_after && in_band && random().chance(0.5)) return rest(n, n);
+  if (koalamove > koala_pause_after && in_band && random().chance(0.5)) return rest(n);
   climb(up ? -1 : 1);
-  if (up && engine::below(y, band_.top)) return rest(down_timer, n);
-  if (!up && engine::above(y, band_.bottom)) return rest(up_timer, n);
+  if (up && engine::below(y, band_.top)) return rest(down_timer);
+  if (!up && engine::above(y, band_.bottom)) return rest(up_timer);
   timer[n] = koala_step_steps;
 }
 
@@ -176,11 +176,10 @@ void koala::climb(double direction) {
   y += direction * koala_step;
 }
 
-// A timer that sets a higher-numbered one sees it counted once more in the same step.
-void koala::rest(int then_timer, int firing) {
+void koala::rest(int then_timer) {
   show_still(*this, band_.rest);
   koalamove = 0;
-  timer[then_timer] = koala_rest + random().real(koala_rest_extra) + (then_timer > firing ? 1 : 0);
+  timer[then_timer] = koala_rest + random().real(koala_rest_extra);
 }
 
 void koala::bind(engine::VarVisitor& v) { v("koalamove", koalamove); }
@@ -199,7 +198,7 @@ void giraffe::on_timer(int n) {
   frame = head_down ? 1 : 0;
   const double wait = head_down ? giraffe_down_steps : giraffe_up + random().real(giraffe_up_extra);
   const int next = 1 - n;
-  timer[next] = wait + (next > n ? 1 : 0);
+  timer[next] = wait;
 }
 
 }  // namespace coinville

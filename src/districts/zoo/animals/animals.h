@@ -99,7 +99,7 @@ class koala : public engine::Instance {
 
  private:
   void climb(double direction);
-  void rest(int then_timer, int firing);  // resting until then_timer, set from timer `firing`
+  void rest(int then_timer);  // resting until then_timer fires
   koala_band band_;
 };
 

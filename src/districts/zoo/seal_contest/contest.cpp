@@ -26,8 +26,7 @@ constexpr double winning_points = 5;
 constexpr double ball_x = 542, ball_top_y = 0;
 constexpr double hero_bar_x = 400, hero_bar_y = 100, seal_bar_x = 400, seal_bar_y = 380;
 
-// The ball's chain: a timer that sets the next, higher-numbered one sees it counted once more
-// in the same step, so each wait is set one step longer to last what it says.
+// The ball's chain: each timer sets the next, higher-numbered one.
 enum chain : int { bounce1 = 0, land1 = 1, bounce2 = 2, land2 = 3, windup = 4, kick = 5 };
 enum control_timer : int { after_kick = 0, seal_waits = 1, next_ball = 2 };
 constexpr int jump_timer = 0;
@@ -70,7 +69,7 @@ void ballspin_object::on_create() {
 void ballspin_object::on_timer(int n) {
   if (n == 0 && exactly_one<hero_object>()) {
     bounce(*this);
-    timer[1] = bounce_steps + 1;
+    timer[1] = bounce_steps;
   } else if (n == 1) {
     seal_shows(*this, "seal_sprite", 0);
     lie_on_nose(*this);
@@ -92,7 +91,7 @@ void ballspin_object::on_step() {
 void ball_object::on_create() {
   image_speed = 0.25;
   surpriseball = 0;
-  for (double& t : timer) t = 0;
+  timer.switch_off_all();
   ballpattern = random().integer(1, 3);
   const int first = ballpattern == 1 ? bounce1 : ballpattern == 2 ? bounce2 : windup;
   timer[first] = ball_wait + random().real(ball_extra);
@@ -103,17 +102,17 @@ void ball_object::on_timer(int n) {
     case bounce1:
     case bounce2:
       bounce(*this);
-      timer[n + 1] = bounce_steps + 1;
+      timer[n + 1] = bounce_steps;
       break;
     case land1:
     case land2:
       seal_shows(*this, "seal_sprite", 0);
       lie_on_nose(*this);
-      timer[n + 1] = ball_wait + random().real(ball_extra) + 1;
+      timer[n + 1] = ball_wait + random().real(ball_extra);
       break;
     case windup:
       seal_shows(*this, "seal_sprite", 1);
-      timer[kick] = windup_steps + 1;
+      timer[kick] = windup_steps;
       break;
     case kick:
       seal_shows(*this, "seal_sprite", 2);
@@ -247,10 +246,10 @@ void sealcontrol_object::on_step() {
 void sealcontrol_object::on_timer(int n) {
   if (n == after_kick) {
     seal_shows(*this, "seal_sprite", 1);
-    timer[seal_waits] = windup_steps + 1;
+    timer[seal_waits] = windup_steps;
   } else if (n == seal_waits) {
     seal_shows(*this, "sealbounce_sprite", 0);
-    timer[next_ball] = next_ball_steps + 1;
+    timer[next_ball] = next_ball_steps;
   } else if (n == next_ball && heropoints < winning_points && sealpoints < winning_points) {
     create<ballintro_object>(ball_x, ball_top_y);
   }

@@ -1,7 +1,7 @@
 // What every climber of the vines does alike: the hop between vines, the catch at the end of
 // it, and the way down into the water.
 #include "core/coins.h"
-#include "districts/park/splash_drops.h"
+#include "core/splash_drops.h"
 #include "districts/zoo/vine_climb/screens.h"
 #include "districts/zoo/vine_climb/vine_climb.h"
 #include "engine/numbers.h"

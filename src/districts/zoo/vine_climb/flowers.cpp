@@ -7,8 +7,7 @@ namespace coinville {
 namespace {
 
 // The flower's ring of four timers: closed (frame 0), opening (frame 1), open (frame 2,
-// the pair of thorns), closing (frame 1), closed again. A timer that sets a higher-numbered
-// one is counted once more in the same step, so those waits are set one step longer.
+// the pair of thorns), closing (frame 1), closed again.
 enum ring : int { opening_timer = 0, opened_timer = 1, closing_timer = 2, closed_timer = 3 };
 constexpr double first_wait = 50;  // from waking to the first change of picture
 constexpr double turn_steps = 4;   // frame 1 between the resting pictures
@@ -28,18 +27,18 @@ void red_flower::on_timer(int n) {
   switch (n) {
     case opening_timer:
       frame = 1;
-      timer[opened_timer] = turn_steps + 1;
+      timer[opened_timer] = turn_steps;
       break;
     case opened_timer:
       frame = 2;
       play("throw_sound");
       create<thornright_object>(x, y);
       create<thornleft_object>(x, y);
-      timer[closing_timer] = rest_steps + 1;
+      timer[closing_timer] = rest_steps;
       break;
     case closing_timer:
       frame = 1;
-      timer[closed_timer] = turn_steps + 1;
+      timer[closed_timer] = turn_steps;
       break;
     case closed_timer:
       frame = 0;
@@ -54,7 +53,7 @@ void red_flower::on_timer(int n) {
 void still_flower::on_create() {
   show_still(*this, "flowerred_sprite");
   frame = shown_;
-  for (double& t : timer) t = 0;
+  timer.switch_off_all();
 }
 
 void wake_flowers(const engine::Instance& by) {

@@ -49,7 +49,7 @@ class zookeeper_object : public engine::Instance {
 
   void stand(double frame);
   // Shows the turning frame, and the given timer brings the next pose 10 steps later.
-  void turn(int then_timer, double steps = turn_steps);
+  void turn(int then_timer);
   void walk_off();
 };
 

@@ -39,9 +39,9 @@ void zookeeper_object::stand(double shown) {
   hspeed = 0;
 }
 
-void zookeeper_object::turn(int then_timer, double steps) {
+void zookeeper_object::turn(int then_timer) {
   stand(1);
-  timer[then_timer] = steps;
+  timer[then_timer] = turn_steps;
 }
 
 void zookeeper_object::walk_off() { walk(*this, "zookeeperwalkright_sprite", 1); }

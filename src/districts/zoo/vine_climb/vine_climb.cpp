@@ -3,7 +3,6 @@
 
 #include "core/kinds.h"
 #include "core/title/title.h"
-#include "districts/park/splash_drops.h"
 #include "districts/zoo/vine_climb/climb_art.h"
 #include "districts/zoo/vine_climb/keeper.h"
 
@@ -27,7 +26,6 @@ void define_vine_climb(engine::GameDef& def) {
       .touch<coconut_object>();
   def.kinds.add<coconut_object>().touch<climbhero_object>();
   define_zoo05(def);
-  define_splash_drops(def);
   climb_art::define_climb_art(def);
 }
 

@@ -144,10 +144,7 @@ void zoo05control_object::on_timer(int n) {
   engine::World& w = world();
   switch (n) {
     case turn_back:
-      // The keeper comes after this controller and counts his timer 0 once more this step.
-      each<zookeeper_object>([](zookeeper_object& k) {
-        k.turn(zookeeper_object::face_hero_timer, zookeeper_object::turn_steps + 1);
-      });
+      each<zookeeper_object>([](zookeeper_object& k) { k.turn(zookeeper_object::face_hero_timer); });
       break;
     case hero_back:
       calm_flowers(*this);

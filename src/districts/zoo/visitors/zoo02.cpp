@@ -79,22 +79,20 @@ void elephant::on_create() {
   timer[raise] = rest + random().real(rest_extra);
 }
 
-// Each timer that sets a higher-numbered one sets it a step longer: it is counted once more
-// in the step in which it is set.
 void elephant::on_timer(int n) {
   switch (n) {
     case raise:
       frame = 1;
-      timer[spray] = raise_steps + 1;
-      timer[watch] = watch_after + 1;
+      timer[spray] = raise_steps;
+      timer[watch] = watch_after;
       break;
     case spray:
       frame = 2;
-      timer[lower] = jet_steps + 1;
+      timer[lower] = jet_steps;
       break;
     case lower:
       frame = 3;
-      timer[at_rest] = raise_steps + 1;
+      timer[at_rest] = raise_steps;
       break;
     case at_rest:
       frame = 0;

@@ -1,4 +1,4 @@
-#include "arcade/hall/arcade_games.h"
+#include "arcade/shared/arcade_games.h"
 
 #include <algorithm>
 

@@ -1,17 +1,9 @@
 #pragma once
 // A fish that now and then leaps out of the water and dives back in with a splash: in the
 // river of home10 and in the pond of park06, at random times while the hero stays.
-#include "core/room_controller.h"
+#include "engine/world.h"
 
 namespace coinville {
-
-class home10control_object : public room_controller {
-  COINVILLE_KIND(home10control_object)
-
- public:
-  void on_create() override;  // the first leap, 300 to 600 steps away
-  void on_timer(int n) override;
-};
 
 // A fish leaping from the water line at y 240, right or left; back in the water, it splashes,
 // sets its room's next leap and is gone.

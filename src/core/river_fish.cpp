@@ -1,4 +1,4 @@
-#include "districts/home/river_fish.h"
+#include "core/river_fish.h"
 
 #include "core/kinds.h"
 #include "core/named.h"
@@ -14,7 +14,6 @@ constexpr double leap_animation = 0.06;  // rising, level, diving
 constexpr double diving_frame = 2;
 constexpr double splash_ahead = 10, splash_below = 20;
 constexpr double drop_speed = 1, drop_vspeed = -5, drop_gravity = 0.3, drop_steps = 30;
-constexpr double first_wait = 300, first_spread = 300;
 constexpr double next_wait = 200, next_spread = 800;
 constexpr double leap_from_x = 100, leap_spread = 600;
 
@@ -30,12 +29,6 @@ void splash(const engine::Instance& by, double at_x, double at_y) {
 
 void send_leaping_fish(const engine::Instance& by) {
   by.create<jumpfish_object>(leap_from_x + by.random().real(leap_spread), jumpfish_object::water_y);
-}
-
-void home10control_object::on_create() { timer[0] = first_wait + random().real(first_spread); }
-
-void home10control_object::on_timer(int n) {
-  if (n == 0) send_leaping_fish(*this);
 }
 
 void jumpfish_object::on_create() {
@@ -76,8 +69,7 @@ void jumpfish_drop::on_timer(int n) {
 
 void define_river_fish(engine::GameDef& def) {
   def.kinds.add_group<jumpfish_drop>();
-  add_kinds<home10control_object, jumpfish_object, jumpfishdropright_object,
-            jumpfishdropleft_object>(def.kinds);
+  add_kinds<jumpfish_object, jumpfishdropright_object, jumpfishdropleft_object>(def.kinds);
 }
 
 }  // namespace coinville

@@ -1,4 +1,4 @@
-#include "districts/park/splash_drops.h"
+#include "core/splash_drops.h"
 
 #include "core/kinds.h"
 

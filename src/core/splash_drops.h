@@ -1,6 +1,6 @@
 #pragma once
-// The park's splash drops, thrown up where someone falls into the water (the sprint's gaps,
-// the vine climb's falls): right, left and straight up, gone far below the screen.
+// The splash drops thrown up where someone falls into the water (the park sprint's gaps,
+// the zoo vine climb's falls): right, left and straight up, gone far below the screen.
 #include "core/splash_drop.h"
 
 namespace coinville {
