@@ -32,9 +32,9 @@ engine::SpriteFrames bar_picture() {
 }
 
 // A note of a banner tune.
-Tone note(double start, double freq, double length, Wave wave = Wave::square) {
+Tone note(double start, double freq, double length, Wave wave = Wave::square, double volume = 1) {
   return {.wave = wave, .start = start, .freq = freq, .attack = 0.004, .sustain = length,
-          .decay = 0.05, .duty = 0.5};
+          .decay = 0.05, .volume = volume, .duty = 0.5};
 }
 
 // "GET  READY": three rising notes.
@@ -43,20 +43,21 @@ SoundSpec challengestart_sound() {
           .volume = 0.4};
 }
 
-// A win: a bright major arpeggio ending on a chord.
+// A win: a bright major arpeggio ending on a chord, as loud as the town's other rewards
+// (the chord's two voices share the level of one note).
 SoundSpec challengewin_sound() {
   return {.tones = {note(0, 523, 0.07), note(0.09, 659, 0.07), note(0.18, 784, 0.07),
-                    note(0.27, 1047, 0.3), note(0.27, 659, 0.3, Wave::triangle)},
-          .volume = 0.45};
+                    note(0.27, 1047, 0.3, Wave::square, 0.6), note(0.27, 659, 0.3, Wave::triangle, 0.4)},
+          .volume = 0.33};
 }
 
-// A loss: soft notes falling away.
+// A loss: soft notes falling away, each fading under the next.
 SoundSpec challengelose_sound() {
   Tone fall = note(0, 440, 0.12, Wave::triangle);
   fall.freq_end = 415;
-  Tone last = note(0.18, 330, 0.3, Wave::triangle);
+  Tone last = note(0.18, 330, 0.3, Wave::triangle, 0.8);
   last.freq_end = 247;
-  return {.tones = {fall, note(0.14, 370, 0.1, Wave::triangle), last}, .volume = 0.45};
+  return {.tones = {fall, note(0.14, 370, 0.1, Wave::triangle, 0.6), last}, .volume = 0.35};
 }
 
 }  // namespace

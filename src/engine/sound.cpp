@@ -39,53 +39,76 @@ const std::string& SoundBank::name(SoundId id) const {
 }
 
 std::shared_ptr<const std::vector<float>> SoundBank::samples(SoundId id) {
-  if (id < 0 || id >= size()) return std::make_shared<const std::vector<float>>();
-  Entry& entry = entries_[size_t(id)];
-  if (!entry.built) {
-    const SoundSpec spec = entry.maker ? entry.maker() : SoundSpec{};
-    entry.max_copies = spec.max_copies;
-    entry.built = std::make_shared<const std::vector<float>>(synthesise(spec));
-  }
-  return entry.built;
+  Entry* entry = with_spec(id);
+  if (!entry) return std::make_shared<const std::vector<float>>();
+  if (!entry->built) entry->built = std::make_shared<const std::vector<float>>(synthesise(*entry->spec));
+  return entry->built;
 }
 
 int SoundBank::max_copies(SoundId id) {
-  if (id < 0 || id >= size()) return 0;
-  samples(id);  // the cap comes with the sound's parameters
-  return entries_[size_t(id)].max_copies;
+  const Entry* entry = with_spec(id);
+  return entry ? entry->spec->max_copies : 0;
+}
+
+size_t SoundBank::length(SoundId id) {
+  const Entry* entry = with_spec(id);
+  return entry ? entry->length : 0;
+}
+
+// The entry with its parameters made, which is cheap: synthesis waits for the samples.
+SoundBank::Entry* SoundBank::with_spec(SoundId id) {
+  if (id < 0 || id >= size()) return nullptr;
+  Entry& entry = entries_[size_t(id)];
+  if (!entry.spec) {
+    entry.spec = entry.maker ? entry.maker() : SoundSpec{};
+    entry.length = sound_length(*entry.spec);
+  }
+  return &entry;
 }
 
 void Mixer::set_output(bool on) {
   std::lock_guard lock(mutex_);
+  if (on != output_) voices_.clear();  // headless voices have no samples to mix
   output_ = on;
-  if (!on) voices_.clear();
 }
 
 void Mixer::play(SoundId id, bool loop) {
   if (id < 0 || id >= bank_.size()) return;
+  bool output;
   {
     std::lock_guard lock(mutex_);
     played_.push_back(id);
-    if (!output_) return;
+    output = output_;
   }
   // Made outside the lock, so that a first synthesis never stalls the audio thread.
-  auto samples = bank_.samples(id);
+  Voice voice{.id = id, .loop = loop};
+  if (output) {
+    voice.samples = bank_.samples(id);
+    voice.length = voice.samples->size();
+  } else {
+    voice.length = bank_.length(id);
+  }
   const int copy_cap = std::max(1, bank_.max_copies(id));
 
   std::lock_guard lock(mutex_);
-  if (!output_ || samples->empty()) return;
+  if (output_ != output || voice.length == 0) return;
+  add_voice(std::move(voice), copy_cap);
+}
+
+void Mixer::add_voice(Voice voice, int copy_cap) {
   auto oldest_where = [this](auto&& which) {
     auto oldest = voices_.end();
     for (auto v = voices_.begin(); v != voices_.end(); ++v)
       if (which(*v) && (oldest == voices_.end() || v->serial < oldest->serial)) oldest = v;
     return oldest;
   };
-  auto same_sound = [id](const Voice& v) { return v.id == id; };
+  auto same_sound = [id = voice.id](const Voice& v) { return v.id == id; };
   if (std::count_if(voices_.begin(), voices_.end(), same_sound) >= copy_cap)
     voices_.erase(oldest_where(same_sound));
   else if (int(voices_.size()) >= max_voices)
     voices_.erase(oldest_where([](const Voice&) { return true; }));
-  voices_.push_back(Voice{id, std::move(samples), 0, loop, serial_++});
+  voice.serial = serial_++;
+  voices_.push_back(std::move(voice));
 }
 
 void Mixer::stop(SoundId id) {
@@ -98,9 +121,24 @@ void Mixer::stop_all() {
   voices_.clear();
 }
 
+void Mixer::stop_loops() {
+  std::lock_guard lock(mutex_);
+  std::erase_if(voices_, [](const Voice& v) { return v.loop; });
+}
+
 bool Mixer::playing(SoundId id) const {
   std::lock_guard lock(mutex_);
   return std::any_of(voices_.begin(), voices_.end(), [id](const Voice& v) { return v.id == id; });
+}
+
+std::vector<SoundId> Mixer::heard() const {
+  std::lock_guard lock(mutex_);
+  return heard_;
+}
+
+bool Mixer::heard(SoundId id) const {
+  std::lock_guard lock(mutex_);
+  return std::find(heard_.begin(), heard_.end(), id) != heard_.end();
 }
 
 void Mixer::set_volume(double v) {
@@ -112,21 +150,37 @@ void Mixer::mix(float* out, int frames) {
   if (!out || frames <= 0) return;
   std::lock_guard lock(mutex_);
   std::fill(out, out + 2 * size_t(frames), 0.0f);
-  const float gain = float(volume_);
-  for (Voice& voice : voices_) {
+  const float gain = master_gain * float(volume_);
+  for (const Voice& voice : voices_) {
+    if (!voice.samples) continue;
     const std::vector<float>& samples = *voice.samples;
+    size_t pos = voice.pos;
     for (int frame = 0; frame < frames; ++frame) {
-      if (voice.pos >= samples.size()) {
+      if (pos >= samples.size()) {
         if (!voice.loop) break;
-        voice.pos = 0;
+        pos = 0;
       }
-      const float s = samples[voice.pos++] * gain;
-      out[2 * frame] += s;
-      out[2 * frame + 1] += s;
+      out[2 * frame] += samples[pos++] * gain;
     }
   }
-  std::erase_if(voices_, [](const Voice& v) { return !v.loop && v.pos >= v.samples->size(); });
-  for (float* s = out; s != out + 2 * size_t(frames); ++s) *s = std::clamp(*s, -1.0f, 1.0f);
+  move_voices_on(frames);
+  for (int frame = 0; frame < frames; ++frame)
+    out[2 * frame] = out[2 * frame + 1] = limiter_.process(out[2 * frame]);
+}
+
+void Mixer::advance(int frames) {
+  std::lock_guard lock(mutex_);
+  if (!output_ && frames > 0) move_voices_on(frames);
+}
+
+void Mixer::move_voices_on(int frames) {
+  heard_.clear();
+  for (Voice& voice : voices_) {
+    if (std::find(heard_.begin(), heard_.end(), voice.id) == heard_.end()) heard_.push_back(voice.id);
+    voice.pos += size_t(frames);
+    if (voice.loop) voice.pos %= voice.length;
+  }
+  std::erase_if(voices_, [](const Voice& v) { return v.pos >= v.length; });
 }
 
 }  // namespace engine

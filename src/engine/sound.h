@@ -3,16 +3,20 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
+
+#include "engine/limiter.h"
 
 namespace engine {
 
 using SoundId = int;
 inline constexpr SoundId no_sound = -1;
 inline constexpr int sample_rate = 48000;
+inline constexpr int frames_per_step = sample_rate / 60;  // the sound of one step
 
 enum class Wave { square, triangle, saw, sine, noise };
 
@@ -37,6 +41,8 @@ struct SoundSpec {
 
 // Turns a sound's parameters into mono samples at 48 kHz, with a short fade at both ends.
 std::vector<float> synthesise(const SoundSpec& spec);
+// How many samples synthesise() makes for these parameters, without making them.
+size_t sound_length(const SoundSpec& spec);
 
 using SoundMaker = std::function<SoundSpec()>;
 
@@ -52,21 +58,26 @@ class SoundBank {
   // The samples, made the first time (thread-safe to hold once returned).
   std::shared_ptr<const std::vector<float>> samples(SoundId id);
   int max_copies(SoundId id);
+  // The length in samples, known from the parameters without synthesising the sound.
+  size_t length(SoundId id);
 
  private:
   struct Entry {
     std::string name;
     SoundMaker maker;
-    int max_copies = 4;
+    std::optional<SoundSpec> spec;  // made once, for the cap, the length and the samples
+    size_t length = 0;
     std::shared_ptr<const std::vector<float>> built;
   };
+  Entry* with_spec(SoundId id);
   std::vector<Entry> entries_;
   std::unordered_map<std::string, SoundId> by_name_;
 };
 
 // Plays sounds. The game thread plays and stops; the platform's audio thread mixes.
-// Headless (no output) it mixes nothing and only records what was played: it keeps no
-// voices then, so playing() is false.
+// Headless (no output) it makes no samples, but keeps the voices and moves them on by a
+// step's worth of sound at each advance(), so that what is playing, and for how long, is
+// the same as with a device.
 class Mixer {
  public:
   explicit Mixer(SoundBank& bank) : bank_(bank) {}
@@ -75,30 +86,46 @@ class Mixer {
   void play(SoundId id, bool loop = false);
   void stop(SoundId id);     // every copy of it
   void stop_all();
-  bool playing(SoundId id) const;
+  void stop_loops();         // every looping voice, whatever its sound
+  bool playing(SoundId id) const;  // has a voice now
+  // The sounds that sounded in the last stretch mixed (or, headless, advanced over), each once.
+  std::vector<SoundId> heard() const;
+  bool heard(SoundId id) const;
   void set_volume(double v);
 
   // What was played since the record was last cleared, in order.
   const std::vector<SoundId>& played() const { return played_; }
   void clear_played() { played_.clear(); }
 
-  // Adds `frames` stereo frames (interleaved left, right) into `out`, which it clears.
+  // Adds `frames` stereo frames (interleaved left, right) into `out`, which it clears: the
+  // voices' sum, scaled by the master gain and the volume, then limited.
   void mix(float* out, int frames);
+  // Headless: moves every voice on by `frames`, as mixing would. With an output the audio
+  // device's mixing does that, and this does nothing.
+  void advance(int frames);
 
   static constexpr int max_voices = 32;
+  // Two sounds at their usual peak pass the limiter untouched; more are bent below full scale.
+  static constexpr float master_gain = 0.7f;
 
  private:
   struct Voice {
     SoundId id;
-    std::shared_ptr<const std::vector<float>> samples;
+    std::shared_ptr<const std::vector<float>> samples;  // none headless
+    size_t length = 0;
     size_t pos = 0;
     bool loop = false;
     uint64_t serial = 0;
   };
+  void add_voice(Voice voice, int copy_cap);
+  // Notes the voices about to sound, then moves each on by `frames` and drops those ended.
+  void move_voices_on(int frames);
+
   SoundBank& bank_;
   mutable std::mutex mutex_;
   std::vector<Voice> voices_;
-  std::vector<SoundId> played_;
+  std::vector<SoundId> played_, heard_;
+  Limiter limiter_;
   bool output_ = false;
   double volume_ = 1;
   uint64_t serial_ = 0;

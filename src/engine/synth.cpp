@@ -101,10 +101,15 @@ void add_tone(const Tone& tone, double gain, std::vector<double>& sum) {
 
 }  // namespace
 
-std::vector<float> synthesise(const SoundSpec& spec) {
+size_t sound_length(const SoundSpec& spec) {
   long total = 0;
   for (const Tone& tone : spec.tones)
     total = std::max(total, to_samples(tone.start) + tone_samples(tone));
+  return size_t(total);
+}
+
+std::vector<float> synthesise(const SoundSpec& spec) {
+  const long total = long(sound_length(spec));
   std::vector<double> sum(size_t(total), 0.0);
   for (const Tone& tone : spec.tones) add_tone(tone, non_negative(spec.volume), sum);
 

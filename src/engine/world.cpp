@@ -171,6 +171,7 @@ void World::step() {
   run_draw(phase_list());
   if (notice_ && --notice_->steps <= 0) notice_.reset();
   apply_room_change();
+  mixer_.advance(frames_per_step);
   graveyard_.clear();
   ++steps_;
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 #include <gtest/gtest.h>
 
@@ -171,6 +172,40 @@ TEST(SoundBank, UnknownNamesAndIdsAreHarmless) {
   EXPECT_TRUE(bank.samples(0)->empty());
 }
 
+TEST(Limiter, QuietPassesAndLoudStaysBelowTheCeiling) {
+  Limiter quiet;
+  for (float level : {0.0f, 0.3f, -0.59f, Limiter::threshold}) EXPECT_EQ(quiet.process(level), level);
+
+  struct Case { float peak; };
+  for (Case c : {Case{0.7f}, Case{1.0f}, Case{3.0f}, Case{40.0f}}) {
+    Limiter limiter;
+    float loudest = 0;
+    for (int i = 0; i < sample_rate / 2; ++i) {
+      const float in = c.peak * float(std::sin(2 * std::numbers::pi * 220 * i / sample_rate));
+      const float out = limiter.process(in);
+      ASSERT_LE(std::fabs(out), std::fabs(in)) << c.peak << " at " << i;
+      ASSERT_TRUE(out == 0 || (out > 0) == (in > 0)) << c.peak << " at " << i;
+      loudest = std::max(loudest, std::fabs(out));
+    }
+    EXPECT_LE(loudest, Limiter::ceiling) << c.peak;
+    EXPECT_GT(loudest, Limiter::threshold) << c.peak;  // turned down, not cut off at the knee
+  }
+}
+
+TEST(Limiter, GainComesBackGraduallyAfterALoudMoment) {
+  Limiter limiter;
+  for (int i = 0; i < 1000; ++i) limiter.process(i % 2 ? 3.0f : -3.0f);
+  // A steady quiet level straight after: still turned down, then rising back to itself.
+  float before = limiter.process(0.3f);
+  EXPECT_LT(before, 0.2f);
+  for (int i = 1; i < sample_rate; ++i) {
+    const float now = limiter.process(0.3f);
+    ASSERT_GE(now, before) << i;
+    before = now;
+  }
+  EXPECT_FLOAT_EQ(before, 0.3f);
+}
+
 class MixerTest : public ::testing::Test {
  protected:
   MixerTest() {
@@ -196,26 +231,37 @@ class MixerTest : public ::testing::Test {
   SoundId beep, hum;
 };
 
-TEST_F(MixerTest, VoicesAreSummedScaledAndClamped) {
+TEST_F(MixerTest, VoicesAreSummedAndScaledByTheMasterGainAndTheVolume) {
   const auto& s = samples(hum);
-  for (int i = 0; i < 3; ++i) mixer.play(hum);
-  expect_mix(2000, [&](int i) { return std::clamp(3 * s[size_t(i)], -1.0f, 1.0f); });
-  EXPECT_GT(peak(s) * 3, 1);  // the clamp was reached
+  constexpr float g = Mixer::master_gain;
+  mixer.play(hum);
+  expect_mix(2000, [&](int i) { return g * s[size_t(i)]; });
 
   mixer.stop_all();
   mixer.set_volume(0.5);
   mixer.play(hum);
   mixer.play(hum);
-  expect_mix(2000, [&](int i) { return s[size_t(i)]; });
+  expect_mix(2000, [&](int i) { return g * s[size_t(i)]; });
+}
+
+TEST_F(MixerTest, ManyLoudVoicesNeverReachFullScale) {
+  const auto& s = samples(hum);
+  for (int i = 0; i < Mixer::max_voices; ++i) mixer.play(hum);
+  std::vector<float> out(2 * s.size());
+  mixer.mix(out.data(), int(s.size()));
+  EXPECT_GT(peak(out), Limiter::threshold);
+  EXPECT_LE(peak(out), Limiter::ceiling);
 }
 
 TEST_F(MixerTest, CopyBeyondItsCapReplacesTheOldestCopy) {
   const auto& s = samples(beep);
+  const float g = Mixer::master_gain / 2;  // two copies stay below the limiter's threshold
+  mixer.set_volume(0.5);
   mixer.play(beep);
-  expect_mix(100, [&](int i) { return s[size_t(i)]; });
+  expect_mix(100, [&](int i) { return g * s[size_t(i)]; });
   mixer.play(beep);
   mixer.play(beep);  // the cap is 2: the copy already 100 frames in goes
-  expect_mix(1000, [&](int i) { return 2 * s[size_t(i)]; });
+  expect_mix(1000, [&](int i) { return 2 * g * s[size_t(i)]; });
 }
 
 TEST_F(MixerTest, VoiceBeyondTheTotalCapReplacesTheOldestVoice) {
@@ -239,31 +285,74 @@ TEST_F(MixerTest, StopEndsEveryCopyOfOneSound) {
   expect_mix(100, [](int) { return 0.0f; });
 }
 
+TEST_F(MixerTest, StopLoopsEndsOnlyTheLoopingVoices) {
+  mixer.play(beep);
+  mixer.play(hum, true);
+  mixer.play(beep, true);
+  mixer.stop_loops();
+  EXPECT_FALSE(mixer.playing(hum));
+  EXPECT_TRUE(mixer.playing(beep));
+  mixer.stop(beep);
+  EXPECT_FALSE(mixer.playing(beep));
+}
+
 TEST_F(MixerTest, SoundsEndOrLoop) {
   const auto& s = samples(beep);
   const int n = int(s.size());
+  constexpr float g = Mixer::master_gain;
   mixer.play(beep);
-  expect_mix(n + 10, [&](int i) { return i < n ? s[size_t(i)] : 0.0f; });
+  expect_mix(n + 10, [&](int i) { return i < n ? g * s[size_t(i)] : 0.0f; });
   EXPECT_FALSE(mixer.playing(beep));
 
   mixer.play(beep, true);
-  expect_mix(n + 10, [&](int i) { return s[size_t(i % n)]; });
-  expect_mix(2 * n, [&](int i) { return s[size_t((i + 10) % n)]; });
+  expect_mix(n + 10, [&](int i) { return g * s[size_t(i % n)]; });
+  expect_mix(2 * n, [&](int i) { return g * s[size_t((i + 10) % n)]; });
   EXPECT_TRUE(mixer.playing(beep));
 }
 
-TEST_F(MixerTest, HeadlessRecordsPlaysAndKeepsNoVoices) {
-  mixer.play(beep, true);
+TEST_F(MixerTest, HeardIsWhatSoundedInTheLastMix) {
+  mixer.play(beep);
+  mixer.play(beep);
+  mixer.play(hum);
+  mixer.stop(hum);
+  std::vector<float> out(200);
+  mixer.mix(out.data(), 100);
+  EXPECT_TRUE(mixer.heard(beep));
+  EXPECT_FALSE(mixer.heard(hum));  // stopped before it sounded
+  mixer.mix(out.data(), 100);
+  EXPECT_TRUE(mixer.heard(beep));
+  mixer.stop(beep);
+  mixer.mix(out.data(), 100);
+  EXPECT_FALSE(mixer.heard(beep));
+}
+
+// Headless the voices are kept for as long as their sounds last, without samples: a beep of
+// 0.05 s lasts three steps' worth of advances, a loop until it is stopped.
+TEST_F(MixerTest, HeadlessKeepsVoicesForTheLengthOfTheirSounds) {
+  mixer.play(hum, true);
   mixer.set_output(false);
-  EXPECT_FALSE(mixer.playing(beep));
+  EXPECT_FALSE(mixer.playing(hum));  // the device's voices go with it
   mixer.clear_played();
 
-  for (SoundId id : {beep, hum, no_sound, 99, beep}) mixer.play(id);
-  EXPECT_EQ(mixer.played(), (std::vector<SoundId>{beep, hum, beep}));
+  for (SoundId id : {beep, hum, no_sound, 99}) mixer.play(id, id == hum);
+  EXPECT_EQ(mixer.played(), (std::vector<SoundId>{beep, hum}));
+  for (int step = 1; step <= 3; ++step) {
+    mixer.advance(frames_per_step);
+    EXPECT_TRUE(mixer.heard(beep)) << step;
+  }
   EXPECT_FALSE(mixer.playing(beep));
-  expect_mix(100, [](int) { return 0.0f; });
-  mixer.clear_played();
-  EXPECT_TRUE(mixer.played().empty());
+  mixer.advance(frames_per_step);
+  EXPECT_FALSE(mixer.heard(beep));
+  for (int step = 0; step < 100; ++step) mixer.advance(frames_per_step);
+  EXPECT_TRUE(mixer.heard(hum));
+  EXPECT_TRUE(mixer.playing(hum));
+  expect_mix(100, [](int) { return 0.0f; });  // nothing to mix headless
+
+  mixer.set_output(true);
+  EXPECT_FALSE(mixer.playing(hum));
+  mixer.play(beep);
+  mixer.advance(10 * frames_per_step);  // with a device only its mixing moves voices on
+  EXPECT_TRUE(mixer.playing(beep));
 }
 
 }  // namespace

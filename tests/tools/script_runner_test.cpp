@@ -190,6 +190,28 @@ expect sound ping_sound
   EXPECT_EQ(early.result.failed, 1);
 }
 
+// ping_sound lasts 0.065 s: it sounds in the mix of the step that plays it and of the three
+// after; a loop sounds until it is stopped.
+TEST(ScriptRunner, SoundsPlayingInTheLastStep) {
+  expect_passes(R"(
+room hall
+expect not playing ping_sound
+create beeper_object 0 0
+step 3
+expect playing ping_sound
+step 3
+expect playing ping_sound
+step 1
+expect not playing ping_sound
+create hummer_object 0 0
+step 1000
+expect playing buzz_sound
+press fire
+expect not playing buzz_sound
+)",
+                6);
+}
+
 TEST(ScriptRunner, EndingTheGame) {
   expect_passes("room hall\npress escape\nexpect ended\n", 1);
 }
@@ -282,6 +304,11 @@ TEST(ScriptRunner, FailuresAreReportedAndTheRunGoesOn) {
        "t.script:3: expected no text \"SCORE #1\", got \"SCORE #1\" at 400 20"},
       {"room hall\ncreate beeper_object 0 0\nstep 3\nexpect sound buzz_sound",
        "t.script:4: expected sound buzz_sound, got ping_sound"},
+      {"room hall\ncreate beeper_object 0 0\nstep 3\nexpect playing buzz_sound",
+       "t.script:4: expected playing buzz_sound, got playing ping_sound"},
+      {"room hall\ncreate hummer_object 0 0\nstep 1\nexpect not playing buzz_sound",
+       "t.script:4: expected not playing buzz_sound, got playing buzz_sound"},
+      {"room hall\nexpect playing ping_sound", "t.script:2: expected playing ping_sound, got no sound playing"},
       {"room hall\nexpect ended", "t.script:2: expected ended, got the game running"},
   };
   for (const auto& [text, message] : cases) {
@@ -326,6 +353,10 @@ TEST(ScriptRunner, ErrorsStopTheScript) {
       {"room hall\nexpect frogs", "t.script:2: error: unknown expectation \"frogs\""},
       {"room hall\nexpect room cellar", "t.script:2: error: unknown room \"cellar\""},
       {"room hall\nexpect sound boom_sound", "t.script:2: error: unknown sound \"boom_sound\""},
+      {"room hall\nexpect playing boom_sound", "t.script:2: error: unknown sound \"boom_sound\""},
+      {"room hall\nexpect not playing", "t.script:2: error: malformed line, expected: expect not playing NAME"},
+      {"room hall\nexpect not heard ping_sound",
+       "t.script:2: error: malformed line, expected: expect not playing NAME"},
       {"room hall\nexpect keys_object.timer12 == 0", "t.script:2: error: unknown variable \"keys_object.timer12\""},
       {"room hall\nexpect keys_object.x =< 3",
        "t.script:2: error: malformed line: the comparison is one of == != < <= > >=, got \"=<\""},

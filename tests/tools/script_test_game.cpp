@@ -58,6 +58,14 @@ class beeper_object : public engine::Instance {
   void on_timer(int) override { play("ping_sound"); }
 };
 
+class hummer_object : public engine::Instance {
+  COINVILLE_KIND(hummer_object)
+  void on_create() override { play("buzz_sound", true); }
+  void on_key_pressed(Key k) override {
+    if (k == Key::fire) stop("buzz_sound");
+  }
+};
+
 class dice_object : public engine::Instance {
   COINVILLE_KIND(dice_object)
   void on_create() override { roll = random().integer(1, 1000000); }
@@ -102,6 +110,7 @@ void define(engine::GameDef& def) {
   def.kinds.add<keys_object>();
   def.kinds.add<label_object>();
   def.kinds.add<beeper_object>();
+  def.kinds.add<hummer_object>();
   def.kinds.add<dice_object>();
   def.kinds.add_group<thing_base>();
   def.kinds.add<ball_object>();

@@ -12,6 +12,7 @@ namespace script_test {
 //   label_object  draws "HELLO  WORLD" at its position, and on the screen layer "SCORE #1"
 //                 at 400 20 and the two lines SAY "HI" / BYE at 400 40.
 //   beeper_object plays ping_sound when its timer 0 (3 at creation) runs out.
+//   hummer_object plays buzz_sound looped from its creation until fire is pressed.
 //   dice_object   rolls a random number at creation.
 //   ball_object, block_object   members of the thing_base group (variable weight).
 engine::GameDef& game();

@@ -66,6 +66,10 @@ const Session::Command Session::expectations[] = {
      "a text drawn in the last step (blanks matter; notices too), at a position if given"},
     {"no", 2, 2, &Session::expect_no_text, "expect no text \"…\"", "a text not drawn in the last step"},
     {"sound", 1, 1, &Session::expect_sound, "expect sound NAME", "a sound played during the last step command"},
+    {"playing", 1, 1, &Session::expect_playing, "expect playing NAME",
+     "a sound heard in the last step's mix, looped or not"},
+    {"not", 2, 2, &Session::expect_not_playing, "expect not playing NAME",
+     "a sound not heard in the last step's mix"},
     {"ended", 0, 0, &Session::expect_ended, "expect ended", "the game has asked to end the program"},
     {"slot", 1, 1, &Session::expect_slot, "expect slot NAME",
      "the running game is, byte for byte, the game saved in slot NAME"},
@@ -150,17 +154,41 @@ void Session::expect_no_text(Args args) {
   check(same.empty(), "no text " + quote(text), describe(same));
 }
 
-void Session::expect_sound(Args args) {
-  const std::string& name = plain(args[0]);
+engine::SoundId Session::sound(const Word& w) const {
+  const std::string& name = plain(w);
   const engine::SoundId id = def_.sounds.find(name);
   if (id == engine::no_sound) error("unknown sound " + quote(name));
+  return id;
+}
+
+std::string Session::sound_names(const std::vector<engine::SoundId>& sounds) const {
+  std::string names;
+  for (const engine::SoundId s : sounds) names += (names.empty() ? "" : ", ") + def_.sounds.name(s);
+  return names.empty() ? "no sound" : names;
+}
+
+void Session::expect_sound(Args args) {
+  const engine::SoundId id = sound(args[0]);
   std::vector<engine::SoundId> distinct;
   for (const engine::SoundId s : world_.mixer().played())
     if (std::find(distinct.begin(), distinct.end(), s) == distinct.end()) distinct.push_back(s);
-  std::string got;
-  for (const engine::SoundId s : distinct) got += (got.empty() ? "" : ", ") + def_.sounds.name(s);
-  check(std::find(distinct.begin(), distinct.end(), id) != distinct.end(), "sound " + name,
-        got.empty() ? "no sound" : got);
+  check(std::find(distinct.begin(), distinct.end(), id) != distinct.end(), "sound " + args[0].text,
+        sound_names(distinct));
+}
+
+void Session::expect_playing(Args args) { check_playing(args[0], true); }
+
+void Session::expect_not_playing(Args args) {
+  if (plain(args[0]) != "playing") error("malformed line, expected: expect not playing NAME");
+  check_playing(args[1], false);
+}
+
+void Session::check_playing(const Word& name, bool want) {
+  const engine::SoundId id = sound(name);
+  const std::vector<engine::SoundId> heard = world_.mixer().heard();
+  const bool playing = std::find(heard.begin(), heard.end(), id) != heard.end();
+  check(playing == want, std::string(want ? "" : "not ") + "playing " + name.text,
+        heard.empty() ? "no sound playing" : "playing " + sound_names(heard));
 }
 
 void Session::expect_ended(Args) { check(world_.ended(), "ended", "the game running"); }

@@ -88,6 +88,11 @@ class Session {
   void expect_text(Args);
   void expect_no_text(Args);
   void expect_sound(Args);
+  void expect_playing(Args);
+  void expect_not_playing(Args);
+  void check_playing(const Word& name, bool want);
+  engine::SoundId sound(const Word& w) const;
+  std::string sound_names(const std::vector<engine::SoundId>& sounds) const;
   void expect_ended(Args);
   void expect_slot(Args);
   const Comparison& comparison(const Word& w) const;

@@ -19,6 +19,13 @@ enum story_timers { line_off_timer, ship_timer, second_line_timer, alien_timer }
 
 bool in_story(const engine::Instance& by) { return by.exists<vgalienintroduction_object>(); }
 
+// The story's room ends, by fire or with the alien walking out, and its two tracks with it.
+void leave_story(const engine::Instance& by) {
+  by.stop(story_tune);
+  by.stop("ufolanding_sound");
+  by.world().goto_next();
+}
+
 // A walker's footstep, on every frame that is exactly 1.
 void footstep(const engine::Instance& walker) {
   if (engine::near(walker.frame, 1)) walker.play("mazestep_sound");
@@ -64,10 +71,7 @@ void vgalienintroduction_object::on_timer(int n) {
 }
 
 void vgalienintroduction_object::on_key_pressed(engine::Key k) {
-  if (k != engine::Key::fire) return;
-  stop(story_tune);
-  stop("ufolanding_sound");
-  world().goto_next();
+  if (k == engine::Key::fire) leave_story(*this);
 }
 
 void vgalienintroduction_object::on_draw(engine::Canvas& c) {
@@ -162,7 +166,7 @@ void vgalienstart_object::on_step() {
   footstep(*this);
   if (x <= 800) return;
   destroy();
-  world().goto_next();
+  leave_story(*this);
 }
 
 // ---------------------------------------------------------------- the ending

@@ -1,6 +1,7 @@
 // The platformer's screens: the attract screen, the logo and the title in a loop until
 // fire is held, and the two end rooms that lead back to the hall.
 #include "arcade/platformer/platformer.h"
+#include "arcade/shared/arcade_game.h"
 #include "core/game_state.h"
 #include "core/hero.h"
 #include "core/text.h"
@@ -84,7 +85,7 @@ void obj_gameover::on_create() {
 void obj_gameover::on_timer(int n) {
   if (n != 0) return;
   create<hero_object>(400, 256);
-  world().goto_room("arcade1");
+  leave_for_hall(*this, "arcade1");
 }
 
 void obj_gameover::on_draw(engine::Canvas& c) {

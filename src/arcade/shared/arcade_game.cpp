@@ -48,6 +48,12 @@ void clear_town_actors(const engine::Instance& title) {
   remove_clouds(title);
 }
 
-void back_to_hall(const engine::Instance& by) { by.world().goto_room("arcade"); }
+void back_to_hall(const engine::Instance& by) { leave_for_hall(by, "arcade"); }
+
+// The town plays no looping sound of its own, so every loop playing now is the game's.
+void leave_for_hall(const engine::Instance& by, std::string_view hall) {
+  by.world().mixer().stop_loops();
+  by.world().goto_room(hall);
+}
 
 }  // namespace coinville

@@ -10,6 +10,9 @@
 // - a won game ends in the halls' all_games_won_check (arcade/shared/arcade_games.h), which
 //   leads to the arcade owner's speech or back to the hall;
 // - back_to_hall: the way back to the first hall after a game over;
+// - leave_for_hall: every way of a cabinet game back into a hall or on to the owner's
+//   speech (the two above and the platformer's end) goes through it, and it stops every
+//   looping sound, so that no tune or engine hum of the game goes on in the town.
 #include <string_view>
 
 #include "engine/world.h"
@@ -36,7 +39,7 @@ class arcade_banner : public engine::Instance {
 };
 
 void clear_town_actors(const engine::Instance& title);
-// A sound the town may already have under this name keeps the town's.
 void back_to_hall(const engine::Instance& by);
+void leave_for_hall(const engine::Instance& by, std::string_view hall);
 
 }  // namespace coinville

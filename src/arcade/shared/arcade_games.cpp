@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "arcade/shared/arcade_game.h"
 #include "engine/numbers.h"
 
 namespace coinville {
@@ -41,7 +42,7 @@ bool all_games_won(const control_object* s) {
 }
 
 void all_games_won_check(const engine::Instance& by) {
-  by.world().goto_room(all_games_won(by.first<control_object>()) ? "arcadeending" : "arcade");
+  leave_for_hall(by, all_games_won(by.first<control_object>()) ? "arcadeending" : "arcade");
 }
 
 }  // namespace coinville

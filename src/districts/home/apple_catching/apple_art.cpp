@@ -83,8 +83,8 @@ SoundSpec collect_sound() {
   };
   return {.tones = {note(0, 659, 0.035), note(0.04, 831, 0.035), note(0.08, 988, 0.08),
                     {.wave = Wave::triangle, .start = 0.08, .freq = 494, .attack = 0.002,
-                     .sustain = 0.08, .decay = 0.06}},
-          .volume = 0.4};
+                     .sustain = 0.08, .decay = 0.06, .volume = 0.5}},
+          .volume = 0.21};
 }
 
 // ---------------------------------------------------------------- the tree
