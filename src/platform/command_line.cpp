@@ -16,7 +16,7 @@ void write_help(const PlayerFiles& files, std::ostream& out) {
          "  Left, Right                         walk, move a choice pointer\n"
          "  Up, Down                            go through doors, get on and off the bus\n"
          "  Ctrl, Space, Enter, Alt, Z, X, E    fire: talk, confirm, act in challenges\n"
-         "  Escape                              restart the game (on the title screen: quit)\n"
+         "  Escape, twice                       restart the game (on the title screen, once: quit)\n"
          "  F11, Alt+Enter                      full screen\n"
          "  mouse or touch                      the on-screen keys and buttons\n"
          "  game controller                     its stick and first button\n"
