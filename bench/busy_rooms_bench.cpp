@@ -83,7 +83,7 @@ double clear_and_copy_us() {
 
 // Counters: cpu_us, the processor time of a step in the quickest whole window (every window
 // plays the same steps, so the quickest is the one least disturbed by the rest of the
-// machine); budget_us; and the most instances and draw calls seen in a step.
+// machine); budget_us; and the most instances and (drawn) draw calls seen in a step.
 void run_room(benchmark::State& state, const BusyRoom& busy, bool drawn) {
   std::unique_ptr<engine::World> world;
   int room = -1, left = 0;
@@ -91,7 +91,9 @@ void run_room(benchmark::State& state, const BusyRoom& busy, bool drawn) {
     world = std::make_unique<engine::World>(coinville::game(), 1);
     world->start_in(busy.room);
     room = world->room_index();
+    // Without drawing, nothing is painted or recorded: the draw handlers still run.
     world->canvas().set_rasterize(drawn);
+    world->canvas().set_recording(drawn);
     for (int i = 0; i < warm_up; ++i) world->step();
     left = window;
   };
@@ -120,7 +122,7 @@ void run_room(benchmark::State& state, const BusyRoom& busy, bool drawn) {
   if (left == 0) best = std::min(best, in_window / window);
   const double budget = drawn ? drawn_ratio_budget * clear_and_copy_us() : not_drawn_budget_us;
   state.counters["instances"] = instances;
-  state.counters["draws"] = draws;
+  if (drawn) state.counters["draws"] = draws;
   state.counters["budget_us"] = budget;
   if (best == std::numeric_limits<double>::infinity()) {
     if (state.iterations() >= 2 * window)  // not a short trial run: the room never lasts

@@ -348,48 +348,102 @@ struct SweepList {
 
 }  // namespace
 
+namespace {
+
+// A mover sent back by a solid, with the solid's place in the phase's list.
+struct SentBack {
+  const Instance* mover;
+  const Instance* solid;
+  size_t place;  // the list's size when the solid is not in it
+};
+
+// The pairs sent back, sorted by mover, so that a mover's are found by a binary search.
+std::vector<SentBack> sent_back_places(const std::vector<Instance*>& list,
+                                       const std::vector<std::pair<const Instance*, const Instance*>>& sent_back) {
+  std::vector<SentBack> backs;
+  if (sent_back.empty()) return backs;
+  std::vector<const Instance*> solids;
+  for (const auto& pair : sent_back) solids.push_back(pair.second);
+  std::sort(solids.begin(), solids.end(), std::less<>());
+  solids.erase(std::unique(solids.begin(), solids.end()), solids.end());
+  std::vector<size_t> place(solids.size(), list.size());
+  for (size_t k = 0; k < list.size(); ++k) {
+    const auto it = std::lower_bound(solids.begin(), solids.end(), list[k], std::less<>());
+    if (it != solids.end() && *it == list[k]) place[size_t(it - solids.begin())] = k;
+  }
+  for (const auto& [mover, solid] : sent_back) {
+    const auto it = std::lower_bound(solids.begin(), solids.end(), solid, std::less<>());
+    backs.push_back({mover, solid, place[size_t(it - solids.begin())]});
+  }
+  std::stable_sort(backs.begin(), backs.end(),
+                   [](const SentBack& a, const SentBack& b) { return std::less<>()(a.mover, b.mover); });
+  return backs;
+}
+
+}  // namespace
+
 // Touches are found from the boxes the instances have when the phase begins and are
 // confirmed against their masks as they stand when the handler is due, so a handler that
 // moves an instance away spares it, and one that moves it into another counts next step.
 void World::run_touches(const std::vector<Instance*>& list, const Contacts& sent_back) {
+  // The kinds and groups some instance has a handler for, each with its place in `targets`.
+  std::vector<KindId> targets;
+  std::vector<int> target_of;  // by kind id: the place in `targets`, or -1
+  auto place_of = [&](KindId k) { return size_t(k) < target_of.size() ? target_of[size_t(k)] : -1; };
+  for (Instance* i : list)
+    if (const KindInfo* info = def_.kinds.info(i->kind_))
+      for (KindId t : info->touches)
+        if (place_of(t) < 0) {
+          if (size_t(t) >= target_of.size()) target_of.resize(size_t(t) + 1, -1);
+          target_of[size_t(t)] = int(targets.size());
+          targets.push_back(t);
+        }
+  if (targets.empty()) return;
+  // Only the instances that answer a target, or have handlers of their own, need a box; an
+  // instance answers its own kind and its groups.
   std::vector<std::optional<Bounds>> boxes(list.size());
-  for (size_t n = 0; n < list.size(); ++n) boxes[n] = bounds_at(*list[n], list[n]->x, list[n]->y);
-  std::map<KindId, SweepList> of_kind;
-  auto sweep = [&](KindId target) -> const SweepList& {
-    auto [it, fresh] = of_kind.try_emplace(target);
-    if (fresh) {
-      for (size_t m = 0; m < list.size(); ++m)
-        if (boxes[m] && def_.kinds.matches(list[m]->kind_, target))
-          it->second.entries.push_back({*boxes[m], m});
-      it->second.sort();
-    }
-    return it->second;
-  };
-  auto sent_back_onto = [&](const Instance* mover, std::vector<size_t>& out, KindId target) {
-    for (auto& [m, solid] : sent_back)
-      if (m == mover && def_.kinds.matches(solid->kind_, target))
-        for (size_t k = 0; k < list.size(); ++k)
-          if (list[k] == solid) out.push_back(k);
-    std::sort(out.begin(), out.end());
-    out.erase(std::unique(out.begin(), out.end()), out.end());
-  };
+  std::vector<SweepList> sweeps(targets.size());
+  for (size_t m = 0; m < list.size(); ++m) {
+    const KindInfo* info = def_.kinds.info(list[m]->kind_);
+    const bool handles = info && !info->touches.empty();
+    auto answers = [&](auto&& with_place) {
+      if (const int p = place_of(list[m]->kind_); p >= 0) with_place(p);
+      if (info)
+        for (KindId g : info->groups)
+          if (const int p = place_of(g); p >= 0) with_place(p);
+    };
+    bool answers_any = false;
+    answers([&](int) { answers_any = true; });
+    if (!handles && !answers_any) continue;
+    boxes[m] = bounds_at(*list[m], list[m]->x, list[m]->y);
+    if (boxes[m]) answers([&](int p) { sweeps[size_t(p)].entries.push_back({*boxes[m], m}); });
+  }
+  for (SweepList& sweep : sweeps) sweep.sort();
+  const std::vector<SentBack> backs = sent_back_places(list, sent_back);
   std::vector<size_t> others;
   for (size_t n = 0; n < list.size(); ++n) {
     Instance* i = list[n];
     if (!i->alive()) continue;
     const KindInfo* info = def_.kinds.info(i->kind_);
     if (!info) continue;
+    const auto [first_back, end_back] = std::equal_range(
+        backs.begin(), backs.end(), SentBack{i, nullptr, 0},
+        [](const SentBack& a, const SentBack& b) { return std::less<>()(a.mover, b.mover); });
     for (KindId target : info->touches) {
       others.clear();
-      if (boxes[n]) sweep(target).meeting(*boxes[n], others);
-      sent_back_onto(i, others, target);
+      if (boxes[n]) sweeps[size_t(place_of(target))].meeting(*boxes[n], others);
+      if (first_back != end_back) {
+        for (auto b = first_back; b != end_back; ++b)
+          if (b->place < list.size() && def_.kinds.matches(b->solid->kind_, target)) others.push_back(b->place);
+        std::sort(others.begin(), others.end());
+        others.erase(std::unique(others.begin(), others.end()), others.end());
+      }
       for (size_t m : others) {
         if (!i->alive()) break;
         Instance* other = list[m];
         if (other == i || !other->alive()) continue;
         const bool was_sent_back =
-            std::find(sent_back.begin(), sent_back.end(),
-                      std::pair<const Instance*, const Instance*>(i, other)) != sent_back.end();
+            std::any_of(first_back, end_back, [&](const SentBack& b) { return b.solid == other; });
         if (was_sent_back || overlaps(*i, *other)) i->on_touch(*other);
       }
     }
