@@ -1,6 +1,7 @@
-// The first drawn step of every room of the game, with nothing painted before it: the room's
-// backdrop and every picture it shows are painted in it. The dearest is held to 8 ms, so
-// that entering a room never stutters; a room over it ends with an error naming it, and
+// Every room of the game reached as a player reaches it: from its neighbour in the room
+// order, after some drawn steps there, with nothing painted before the game began. The
+// dearer of the step that enters the room and its first drawn step is held to 8 ms, so that
+// entering a room never stutters; a room over it ends with an error naming it, and
 // scripts/bench then fails.
 #include <benchmark/benchmark.h>
 
@@ -17,6 +18,7 @@ namespace {
 
 constexpr double entry_budget_ms = 8;
 constexpr int tries = 3;  // the quickest of a few, as the rest of the machine disturbs some
+constexpr int steps_before = 30;  // spent in the neighbouring room before going on
 
 double thread_cpu_ms() {
   timespec t{};
@@ -24,17 +26,26 @@ double thread_cpu_ms() {
   return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }
 
-// Entering the room as a new game would stand there, and its first step, drawn.
+double step_ms(engine::World& world) {
+  const double before = thread_cpu_ms();
+  world.step();
+  return thread_cpu_ms() - before;
+}
+
+// A new game in the room before (the next one for the first room), some drawn steps there,
+// then the step that goes to the room and the room's first drawn step: the dearer of them.
 double entry_ms(engine::GameDef& game, int room) {
+  const int from = room > 0 ? room - 1 : room + 1;
   double best = std::numeric_limits<double>::infinity();
   for (int t = 0; t < tries; ++t) {
     game.sprites.forget_painted();
     game.rooms.forget_painted();
     engine::World world(game, 1);
-    const double before = thread_cpu_ms();
-    world.start_in(game.rooms.at(room).name);
-    world.step();
-    best = std::min(best, thread_cpu_ms() - before);
+    world.start_in(game.rooms.at(from).name);
+    for (int s = 0; s < steps_before; ++s) world.step();
+    world.goto_room(room);
+    const double entering = step_ms(world);
+    best = std::min(best, std::max(entering, step_ms(world)));
   }
   return best;
 }

@@ -40,6 +40,16 @@ const RoomList::Backdrop& RoomList::backdrop(int index) {
   return *cached;
 }
 
+void RoomList::paint_one_ahead() {
+  while (!ahead_.empty()) {
+    const int index = ahead_.front();
+    ahead_.erase(ahead_.begin());
+    if (index < 0 || index >= size() || !at(index).background || backgrounds_[size_t(index)]) continue;
+    backdrop(index);
+    return;
+  }
+}
+
 void RoomList::forget_painted() {
   for (auto& painted : backgrounds_) painted.reset();
 }

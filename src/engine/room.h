@@ -64,6 +64,12 @@ class RoomList {
   const RowRuns& background_runs(int index);  // of the picture background() gives
   static constexpr int painted_backgrounds = 4;
   void forget_painted();  // lets go of every painted background (benchmarks of painting)
+  // Entering a room names the rooms the player may go to next (unknown indices are
+  // skipped); their backgrounds are painted ahead one a call, so that reaching one of them
+  // does not pay for its painting in its first step. Painting ahead counts as showing, so
+  // the budget keeps what was painted ahead over what was shown longer ago.
+  void plan_ahead(std::vector<int> rooms) { ahead_ = std::move(rooms); }
+  void paint_one_ahead();
 
  private:
   void drop_unseen_background();
@@ -78,6 +84,7 @@ class RoomList {
   std::vector<std::unique_ptr<Backdrop>> backgrounds_;
   std::vector<uint64_t> last_shown_;  // per room, for dropping the longest unseen
   uint64_t shows_ = 0;
+  std::vector<int> ahead_;  // rooms still to paint ahead, the first first
   std::unordered_map<std::string, int> by_name_;
 };
 

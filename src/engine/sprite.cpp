@@ -9,18 +9,23 @@
 namespace engine {
 namespace {
 
-// The box of every pixel with any opacity, over all frames.
+// The box of every pixel with any opacity, over all frames: each row is looked at only
+// up to its first pixel with any opacity from either end.
 Box opaque_box(const std::vector<Image>& frames) {
   Box box{std::numeric_limits<int>::max(), std::numeric_limits<int>::max(), -1, -1};
   for (const Image& frame : frames) {
+    const int width = frame.width();
     for (int y = 0; y < frame.height(); ++y) {
-      for (int x = 0; x < frame.width(); ++x) {
-        if (frame.at(x, y).a == 0) continue;
-        box.left = std::min(box.left, x);
-        box.top = std::min(box.top, y);
-        box.right = std::max(box.right, x);
-        box.bottom = std::max(box.bottom, y);
-      }
+      const Color* row = frame.pixels().data() + size_t(y) * size_t(width);
+      int left = 0;
+      while (left < width && row[left].a == 0) ++left;
+      if (left == width) continue;
+      int right = width - 1;
+      while (row[right].a == 0) --right;
+      box.left = std::min(box.left, left);
+      box.right = std::max(box.right, right);
+      box.top = std::min(box.top, y);
+      box.bottom = std::max(box.bottom, y);
     }
   }
   return box.empty() ? Box{} : box;

@@ -498,6 +498,9 @@ void World::run_draw(const std::vector<Instance*>& list) {
   canvas_.set_screen_layer(true);
   for (Instance* i : order)
     if (i->alive()) i->on_draw_screen(canvas_);
+  // The room's own first drawn step paints its pictures; the later ones paint ahead.
+  if (canvas_.rasterize() && drawn_in_room_) def_.rooms.paint_one_ahead();
+  drawn_in_room_ = true;
   canvas_.reset_clip();
   draw_notice();
   canvas_.set_screen_layer(false);
@@ -714,6 +717,8 @@ void World::apply_room_change() {
 
 void World::enter_room(int index) {
   def_.sprites.begin_visit();
+  def_.rooms.plan_ahead({index + 1, index - 1});
+  drawn_in_room_ = false;
   const RoomDef& r = def_.rooms.at(index);
   view_x = view_y = 0;
   auto stored = stored_.find(r.name);

@@ -233,6 +233,7 @@ class World {
   int timer_phase_place_ = -1;
   std::unique_ptr<PendingChange> pending_;
   bool ended_ = false;
+  bool drawn_in_room_ = false;  // the current room has had its first drawn step
   std::optional<bool> fullscreen_request_;
   std::optional<Notice> notice_;
   std::string save_dir_;

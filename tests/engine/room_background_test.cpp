@@ -26,4 +26,31 @@ TEST(RoomBackgroundTest, KeepsTheRecentlyShownPaintedAndRepaintsTheRest) {
   EXPECT_EQ(paints, count + 1);
 }
 
+// Painting ahead paints the planned rooms one a call, in order, skipping those already
+// painted, those without a background and indices outside the list; what was painted ahead
+// is kept over what was shown longer ago.
+TEST(RoomBackgroundTest, PaintsThePlannedRoomsAheadOneACallAndKeepsThem) {
+  engine::RoomList rooms;
+  std::string painted;
+  for (int r = 0; r < 6; ++r) {
+    engine::RoomDef room{.name = std::string("r").append(std::to_string(r))};
+    if (r != 4) room.background = [&painted, r](engine::Image&) { painted += char('0' + r); };
+    rooms.add(std::move(room));
+  }
+  rooms.background(0);
+  rooms.background(1);
+  rooms.background(2);
+  painted.clear();
+  rooms.plan_ahead({-1, 2, 4, 3, 9, 5});
+  rooms.paint_one_ahead();
+  EXPECT_EQ(painted, "3");
+  rooms.paint_one_ahead();
+  EXPECT_EQ(painted, "35");
+  rooms.paint_one_ahead();  // nothing left
+  EXPECT_EQ(painted, "35");
+  rooms.background(3);
+  rooms.background(5);
+  EXPECT_EQ(painted, "35");  // still painted: room 0, shown longest ago, was let go
+}
+
 }  // namespace

@@ -135,28 +135,42 @@ engine::Image Sketch::render() const { return render_shifted(0); }
 engine::Image Sketch::render_shifted(int dy) const {
   engine::Image out(width_, height_);
   auto put = [&](int x, int y, engine::Color c) { out.put(x, y + dy, c); };
+  std::vector<uint8_t> covered;
   for (const Layer& l : layers_) {
     // Only around the pixels the layer's shapes touched: its ring lies at most one further.
-    for (int y = std::max(0, l.y0 - 1); y <= std::min(height_ - 1, l.y1 + 1); ++y)
-      for (int x = std::max(0, l.x0 - 1); x <= std::min(width_ - 1, l.x1 + 1); ++x) {
-        if (in(l, x, y)) {
-          const Shades& m = materials_[size_t(l.material[size_t(y) * size_t(width_) + size_t(x)])];
-          engine::Color c = m.base;
-          if (l.style.shade) {
-            bool shadow = false;
-            for (int d = 1; d <= l.style.shadow_width && !shadow; ++d) shadow = !in(l, x + d, y) || !in(l, x, y + d);
-            if (shadow)
-              c = m.shadow;
-            else if (!in(l, x, y - 1))
-              c = m.light;
+    const int x0 = std::max(0, l.x0 - 1), x1 = std::min(width_ - 1, l.x1 + 1);
+    const int y0 = std::max(0, l.y0 - 1), y1 = std::min(height_ - 1, l.y1 + 1);
+    if (x0 <= x1 && y0 <= y1) {
+      // Which pixels the layer covers, over the box and as far past it as the ring and the
+      // shadow look, worked out once so that the look at each neighbour is one load.
+      const int reach = std::max(1, l.style.shadow_width);
+      const int cx0 = x0 - 1, cy0 = y0 - 1, stride = x1 + reach - cx0 + 1;
+      covered.assign(size_t(stride) * size_t(y1 + reach - cy0 + 1), 0);
+      for (int y = std::max(0, cy0); y <= std::min(height_ - 1, y1 + reach); ++y)
+        for (int x = std::max(0, cx0); x <= std::min(width_ - 1, x1 + reach); ++x)
+          covered[size_t(y - cy0) * size_t(stride) + size_t(x - cx0)] = in(l, x, y);
+      auto is_in = [&](int x, int y) { return covered[size_t(y - cy0) * size_t(stride) + size_t(x - cx0)] != 0; };
+      for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) {
+          if (is_in(x, y)) {
+            const Shades& m = materials_[size_t(l.material[size_t(y) * size_t(width_) + size_t(x)])];
+            engine::Color c = m.base;
+            if (l.style.shade) {
+              bool shadow = false;
+              for (int d = 1; d <= l.style.shadow_width && !shadow; ++d) shadow = !is_in(x + d, y) || !is_in(x, y + d);
+              if (shadow)
+                c = m.shadow;
+              else if (!is_in(x, y - 1))
+                c = m.light;
+            }
+            if (l.style.dim) c = (c == m.light) ? m.base : m.shadow;
+            put(x, y, c);
+          } else if (l.style.outline &&
+                     (is_in(x - 1, y) || is_in(x + 1, y) || is_in(x, y - 1) || is_in(x, y + 1))) {
+            put(x, y, l.style.outline_color);
           }
-          if (l.style.dim) c = (c == m.light) ? m.base : m.shadow;
-          put(x, y, c);
-        } else if (l.style.outline &&
-                   (in(l, x - 1, y) || in(l, x + 1, y) || in(l, x, y - 1) || in(l, x, y + 1))) {
-          put(x, y, l.style.outline_color);
         }
-      }
+    }
     for (const Layer::Detail& d : l.details) put(d.x, d.y, d.c);
   }
   return out;
