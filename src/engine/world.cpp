@@ -320,36 +320,6 @@ World::Contacts World::run_motion(const std::vector<Instance*>& list) {
 
 namespace {
 
-// The phase's instances of one kind with their boxes, sorted by left edge, so that the
-// instances a box may meet are found by a binary search instead of a walk over all.
-struct SweepList {
-  struct Entry {
-    World::Bounds box;
-    size_t index;
-  };
-  std::vector<Entry> entries;
-  double widest = 0;
-
-  void sort() {
-    std::sort(entries.begin(), entries.end(),
-              [](const Entry& a, const Entry& b) { return a.box.left < b.box.left; });
-    for (const Entry& e : entries) widest = std::max(widest, e.box.right - e.box.left);
-  }
-  // Indices (in phase order) of the entries whose boxes meet `box`.
-  void meeting(const World::Bounds& box, std::vector<size_t>& out) const {
-    out.clear();
-    auto it = std::lower_bound(entries.begin(), entries.end(), box.left - widest,
-                               [](const Entry& e, double left) { return e.box.left < left; });
-    for (; it != entries.end() && it->box.left < box.right; ++it)
-      if (boxes_meet(it->box, box)) out.push_back(it->index);
-    std::sort(out.begin(), out.end());
-  }
-};
-
-}  // namespace
-
-namespace {
-
 // A mover sent back by a solid, with the solid's place in the phase's list.
 struct SentBack {
   const Instance* mover;
@@ -399,28 +369,18 @@ void World::run_touches(const std::vector<Instance*>& list, const Contacts& sent
           targets.push_back(t);
         }
   if (targets.empty()) return;
-  // Only the instances that answer a target, or have handlers of their own, need a box; an
-  // instance answers its own kind and its groups.
+  // The boxes of the handlers as the phase begins, and of each target's members.
   std::vector<std::optional<Bounds>> boxes(list.size());
-  std::vector<SweepList> sweeps(targets.size());
   for (size_t m = 0; m < list.size(); ++m) {
-    const KindInfo* info = def_.kinds.info(list[m]->kind_);
-    const bool handles = info && !info->touches.empty();
-    auto answers = [&](auto&& with_place) {
-      if (const int p = place_of(list[m]->kind_); p >= 0) with_place(p);
-      if (info)
-        for (KindId g : info->groups)
-          if (const int p = place_of(g); p >= 0) with_place(p);
-    };
-    bool answers_any = false;
-    answers([&](int) { answers_any = true; });
-    if (!handles && !answers_any) continue;
-    boxes[m] = bounds_at(*list[m], list[m]->x, list[m]->y);
-    if (boxes[m]) answers([&](int p) { sweeps[size_t(p)].entries.push_back({*boxes[m], m}); });
+    list[m]->touch_phase_place_ = int(m);
+    if (const KindInfo* info = def_.kinds.info(list[m]->kind_); info && !info->touches.empty())
+      boxes[m] = bounds_at(*list[m], list[m]->x, list[m]->y);
   }
-  for (SweepList& sweep : sweeps) sweep.sort();
+  std::vector<const TargetSweep*> sweeps;
+  for (KindId t : targets) sweeps.push_back(&touch_sweep(t));
   const std::vector<SentBack> backs = sent_back_places(list, sent_back);
   std::vector<size_t> others;
+  std::vector<const Instance*> met;
   for (size_t n = 0; n < list.size(); ++n) {
     Instance* i = list[n];
     if (!i->alive()) continue;
@@ -431,13 +391,17 @@ void World::run_touches(const std::vector<Instance*>& list, const Contacts& sent
         [](const SentBack& a, const SentBack& b) { return std::less<>()(a.mover, b.mover); });
     for (KindId target : info->touches) {
       others.clear();
-      if (boxes[n]) sweeps[size_t(place_of(target))].meeting(*boxes[n], others);
-      if (first_back != end_back) {
-        for (auto b = first_back; b != end_back; ++b)
-          if (b->place < list.size() && def_.kinds.matches(b->solid->kind_, target)) others.push_back(b->place);
-        std::sort(others.begin(), others.end());
-        others.erase(std::unique(others.begin(), others.end()), others.end());
+      if (boxes[n]) {
+        const TargetSweep& sweep = *sweeps[size_t(place_of(target))];
+        met.clear();
+        sweep.fixed.meeting(*boxes[n], met);
+        sweep.moved.meeting(*boxes[n], met);
+        for (const Instance* other : met) others.push_back(size_t(other->touch_phase_place_));
       }
+      for (auto b = first_back; b != end_back; ++b)
+        if (b->place < list.size() && def_.kinds.matches(b->solid->kind_, target)) others.push_back(b->place);
+      std::sort(others.begin(), others.end());
+      if (first_back != end_back) others.erase(std::unique(others.begin(), others.end()), others.end());
       for (size_t m : others) {
         if (!i->alive()) break;
         Instance* other = list[m];

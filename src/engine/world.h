@@ -22,6 +22,7 @@
 #include "engine/slot_file.h"
 #include "engine/sound.h"
 #include "engine/sprite.h"
+#include "engine/touch_sweep.h"
 
 namespace engine {
 
@@ -197,6 +198,8 @@ class World {
   bool stands_fixed(const Instance& inst) const;
   // Finds fixed instances that no longer stand as they were laid in the grid.
   void check_fixed(const CollisionIndex& index) const;
+  // The boxes the touch phase looks through for `target`; see TargetSweep.
+  const TargetSweep& touch_sweep(KindId target);
   void check_all_fixed() const;
   void fixed_moved(const Instance& inst) const;  // throws when checking; else treats its kind as moving
   void forget_taken() const;                     // every kind's instances are taken afresh
@@ -217,6 +220,7 @@ class World {
     uint64_t layout = 0;  // from `layouts_` when `instances` was taken
     std::vector<Instance*> instances;
     CollisionIndex index;
+    TargetSweep sweep;
   };
   mutable std::deque<LiveOfKind> live_of_;  // by kind id (grows without moving the others)
   mutable std::vector<KindId> taken_kinds_;  // the kinds whose `instances` are taken
