@@ -177,12 +177,21 @@ void World::step() {
 }
 
 void World::run_timers(const std::vector<Instance*>& list) {
-  for (size_t p = 0; p < list.size(); ++p) list[p]->timer_phase_place_ = static_cast<int>(p);
-  for (int n = 0; n < timer_count; ++n)
+  // The numbers some instance counts down; a number none counts is passed by unless a
+  // handler sets it during the phase.
+  uint32_t counting = 0;
+  for (size_t p = 0; p < list.size(); ++p) {
+    list[p]->timer_phase_place_ = static_cast<int>(p);
+    for (int n = 0; n < timer_count; ++n)
+      if (above(list[p]->timer.steps_[n], 0)) counting |= 1u << n;
+  }
+  timers_set_in_phase_ = 0;
+  for (int n = 0; n < timer_count; ++n) {
+    timer_phase_number_ = n;
+    if (!((counting | timers_set_in_phase_) & (1u << n))) continue;
     for (Instance* i : list) {
       double& t = i->timer.steps_[n];
       if (!i->alive() || !above(t, 0)) continue;
-      timer_phase_number_ = n;
       timer_phase_place_ = i->timer_phase_place_;
       t -= 1;
       if (at_most(t, 0)) {
@@ -190,11 +199,13 @@ void World::run_timers(const std::vector<Instance*>& list) {
         i->on_timer(n);
       }
     }
+  }
   timer_phase_number_ = timer_phase_place_ = -1;
   for (Instance* i : list) i->timer_phase_place_ = -1;
 }
 
-double World::timer_setting(const Instance& inst, int n, double steps) const {
+double World::timer_setting(const Instance& inst, int n, double steps) {
+  if (timer_phase_number_ >= 0) timers_set_in_phase_ |= 1u << n;
   // An instance made or changed during the phase has no place in it and is not counted.
   const bool still_to_count =
       timer_phase_number_ >= 0 && inst.timer_phase_place_ >= 0 &&

@@ -170,8 +170,9 @@ class World {
   const std::vector<Instance*>& phase_list();
   void run_timers(const std::vector<Instance*>& list);
   // What timer n of `inst` is set to for `steps` to pass until it fires: one more when the
-  // running timer phase has still to count it in this step.
-  double timer_setting(const Instance& inst, int n, double steps) const;
+  // running timer phase has still to count it in this step. Notes the number as set in
+  // the running phase, so that the phase does not pass it by.
+  double timer_setting(const Instance& inst, int n, double steps);
   void run_input(const std::vector<Instance*>& list);
   // Movers sent back by a solid in this step, with the solid: they touch although the
   // mover now stands clear of it.
@@ -235,6 +236,7 @@ class World {
   // The timer number and the place in the phase's list being counted; -1 outside the phase.
   int timer_phase_number_ = -1;
   int timer_phase_place_ = -1;
+  uint32_t timers_set_in_phase_ = 0;  // one bit per timer number set during the timer phase
   std::unique_ptr<PendingChange> pending_;
   bool ended_ = false;
   std::optional<bool> fullscreen_request_;
@@ -248,7 +250,7 @@ inline Input& Instance::input() const { return world_->input(); }
 inline Random& Instance::random() const { return world_->random(); }
 inline void Instance::destroy() { world_->destroy(*this); }
 inline void Timers::set(int n, double steps) {
-  const World* world = owner_.world_;
+  World* world = owner_.world_;
   steps_[n] = world ? world->timer_setting(owner_, n, steps) : steps;
 }
 
