@@ -152,9 +152,12 @@ Instance* World::change_kind(Instance& inst, KindId to, bool run_create) {
 
 // ---------------------------------------------------------------- the step
 
+// Taken afresh only when instances came or went since it was taken last.
 const std::vector<Instance*>& World::phase_list() {
+  if (phase_generation_ == live_generation_) return phase_;
   phase_.clear();
   for (auto& i : live_) phase_.push_back(i.get());
+  phase_generation_ = live_generation_;
   return phase_;
 }
 
@@ -233,9 +236,10 @@ void World::run_input(const std::vector<Instance*>& list) {
   deliver_key(&KeyStates::held, [](Instance& i, Key k) { i.on_key_held(k); });
   deliver_key(&KeyStates::pressed, [](Instance& i, Key k) { i.on_key_pressed(k); });
   deliver_key(&KeyStates::released, [](Instance& i, Key k) { i.on_key_released(k); });
-  if (!with_pad.any_held() || !without_pad.any_held())
+  const bool none_held = !with_pad.any_held(), none_held_without_pad = !without_pad.any_held();
+  if (none_held || none_held_without_pad)
     deliver([&](Instance& i) {
-      if (!keys_of(i).any_held()) i.on_no_key();
+      if (i.reads_controller() ? none_held_without_pad : none_held) i.on_no_key();
     });
   for (const TouchPoint& p : input_.touch_presses())
     deliver([&](Instance& i) {
@@ -367,46 +371,49 @@ std::vector<SentBack> sent_back_places(const std::vector<Instance*>& list,
 // confirmed against their masks as they stand when the handler is due, so a handler that
 // moves an instance away spares it, and one that moves it into another counts next step.
 void World::run_touches(const std::vector<Instance*>& list, const Contacts& sent_back) {
-  // The kinds and groups some instance has a handler for, each with its place in `targets`.
+  // The kinds and groups some instance has a handler for, each with its place in `targets`,
+  // and the instances with handlers, with their boxes as the phase begins.
   std::vector<KindId> targets;
   std::vector<int> target_of;  // by kind id: the place in `targets`, or -1
   auto place_of = [&](KindId k) { return size_t(k) < target_of.size() ? target_of[size_t(k)] : -1; };
-  for (Instance* i : list)
-    if (const KindInfo* info = def_.kinds.info(i->kind_))
-      for (KindId t : info->touches)
-        if (place_of(t) < 0) {
-          if (size_t(t) >= target_of.size()) target_of.resize(size_t(t) + 1, -1);
-          target_of[size_t(t)] = int(targets.size());
-          targets.push_back(t);
-        }
-  if (targets.empty()) return;
-  // The boxes of the handlers as the phase begins, and of each target's members.
-  std::vector<std::optional<Bounds>> boxes(list.size());
+  struct Handler {
+    size_t place;
+    std::optional<Bounds> box;
+  };
+  std::vector<Handler> handlers;
   for (size_t m = 0; m < list.size(); ++m) {
-    list[m]->touch_phase_place_ = int(m);
-    if (const KindInfo* info = def_.kinds.info(list[m]->kind_); info && !info->touches.empty())
-      boxes[m] = bounds_at(*list[m], list[m]->x, list[m]->y);
+    Instance& i = *list[m];
+    i.touch_phase_place_ = int(m);
+    const KindInfo* info = def_.kinds.info(i.kind_);
+    if (!info || info->touches.empty()) continue;
+    for (KindId t : info->touches)
+      if (place_of(t) < 0) {
+        if (size_t(t) >= target_of.size()) target_of.resize(size_t(t) + 1, -1);
+        target_of[size_t(t)] = int(targets.size());
+        targets.push_back(t);
+      }
+    handlers.push_back({m, bounds_at(i, i.x, i.y)});
   }
+  if (targets.empty()) return;
   std::vector<const TargetSweep*> sweeps;
   for (KindId t : targets) sweeps.push_back(&touch_sweep(t));
   const std::vector<SentBack> backs = sent_back_places(list, sent_back);
   std::vector<size_t> others;
   std::vector<const Instance*> met;
-  for (size_t n = 0; n < list.size(); ++n) {
+  for (const auto& [n, box] : handlers) {
     Instance* i = list[n];
     if (!i->alive()) continue;
     const KindInfo* info = def_.kinds.info(i->kind_);
-    if (!info) continue;
     const auto [first_back, end_back] = std::equal_range(
         backs.begin(), backs.end(), SentBack{i, nullptr, 0},
         [](const SentBack& a, const SentBack& b) { return std::less<>()(a.mover, b.mover); });
     for (KindId target : info->touches) {
       others.clear();
-      if (boxes[n]) {
+      if (box) {
         const TargetSweep& sweep = *sweeps[size_t(place_of(target))];
         met.clear();
-        sweep.fixed.meeting(*boxes[n], met);
-        sweep.moved.meeting(*boxes[n], met);
+        sweep.fixed.meeting(*box, met);
+        sweep.moved.meeting(*box, met);
         for (const Instance* other : met) others.push_back(size_t(other->touch_phase_place_));
       }
       for (auto b = first_back; b != end_back; ++b)

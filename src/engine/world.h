@@ -216,6 +216,8 @@ class World {
   std::vector<std::unique_ptr<Instance>> live_;       // creation order
   std::vector<std::unique_ptr<Instance>> graveyard_;  // freed at the end of the step
   std::vector<Instance*> phase_;
+  uint64_t live_generation_ = 0;   // counts the changes to `live_`
+  uint64_t phase_generation_ = 0;  // the generation `phase_` was taken from
   struct LiveOfKind {
     bool taken = false, indexed = false;
     uint64_t layout = 0;  // from `layouts_` when `instances` was taken

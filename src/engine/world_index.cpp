@@ -11,9 +11,13 @@ void World::forget_taken() const {
   taken_kinds_.clear();
 }
 
-void World::live_changed() { forget_taken(); }
+void World::live_changed() {
+  ++live_generation_;
+  forget_taken();
+}
 
 void World::live_changed(KindId kind) {
+  ++live_generation_;
   for (size_t n = 0; n < taken_kinds_.size();) {
     const KindId k = taken_kinds_[n];
     if (!def_.kinds.matches(kind, k)) {
