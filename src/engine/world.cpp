@@ -450,12 +450,25 @@ void World::run_animation(const std::vector<Instance*>& list) {
   }
 }
 
-void World::run_draw(const std::vector<Instance*>& list) {
-  std::vector<Instance*> order;
-  for (Instance* i : list)
-    if (i->alive() && i->visible) order.push_back(i);
-  std::stable_sort(order.begin(), order.end(),
+const std::vector<Instance*>& World::draw_order(const std::vector<Instance*>& list) {
+  auto key_of = [](const Instance& i) { return DrawKey{i.alive() && i.visible, i.depth}; };
+  bool same = draw_generation_ == phase_generation_ && draw_keys_.size() == list.size();
+  for (size_t p = 0; same && p < list.size(); ++p) same = draw_keys_[p] == key_of(*list[p]);
+  if (same) return draw_order_;
+  draw_generation_ = phase_generation_;
+  draw_keys_.clear();
+  draw_order_.clear();
+  for (Instance* i : list) {
+    draw_keys_.push_back(key_of(*i));
+    if (draw_keys_.back().shown) draw_order_.push_back(i);
+  }
+  std::stable_sort(draw_order_.begin(), draw_order_.end(),
                    [](Instance* a, Instance* b) { return a->depth > b->depth; });
+  return draw_order_;
+}
+
+void World::run_draw(const std::vector<Instance*>& list) {
+  const std::vector<Instance*>& order = draw_order(list);
   canvas_.clear_records();
   canvas_.set_screen_layer(false);
   canvas_.set_view(view_x, view_y);

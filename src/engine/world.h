@@ -168,6 +168,9 @@ class World {
   Instance* adopt(std::unique_ptr<Instance> inst, KindId kind, double x, double y);
   // The live instances as a phase begins, in one buffer that each phase of the step refills.
   const std::vector<Instance*>& phase_list();
+  // The live, visible instances of `list` by depth, deepest first, in creation order among
+  // equals; sorted afresh only when instances came or went or a depth or visibility changed.
+  const std::vector<Instance*>& draw_order(const std::vector<Instance*>& list);
   void run_timers(const std::vector<Instance*>& list);
   // What timer n of `inst` is set to for `steps` to pass until it fires: one more when the
   // running timer phase has still to count it in this step. Notes the number as set in
@@ -218,6 +221,14 @@ class World {
   std::vector<Instance*> phase_;
   uint64_t live_generation_ = 0;   // counts the changes to `live_`
   uint64_t phase_generation_ = 0;  // the generation `phase_` was taken from
+  struct DrawKey {
+    bool shown;
+    double depth;
+    bool operator==(const DrawKey&) const = default;
+  };
+  std::vector<DrawKey> draw_keys_;  // per place in the phase list `draw_order_` was sorted from
+  std::vector<Instance*> draw_order_;
+  uint64_t draw_generation_ = 0;
   struct LiveOfKind {
     bool taken = false, indexed = false;
     uint64_t layout = 0;  // from `layouts_` when `instances` was taken
