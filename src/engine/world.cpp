@@ -186,7 +186,7 @@ void World::run_timers(const std::vector<Instance*>& list) {
   for (size_t p = 0; p < list.size(); ++p) {
     list[p]->timer_phase_place_ = static_cast<int>(p);
     for (int n = 0; n < timer_count; ++n)
-      if (above(list[p]->timer.steps_[n], 0)) counting |= 1u << n;
+      counting |= uint32_t(above(list[p]->timer.steps_[n], 0)) << n;
   }
   timers_set_in_phase_ = 0;
   for (int n = 0; n < timer_count; ++n) {
