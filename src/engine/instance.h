@@ -159,6 +159,7 @@ class Instance {
   bool dead_ = false;
   long order_ = 0;  // creation order within the game
   int timer_phase_place_ = -1;  // its place in the running timer phase; -1 when outside it
+  int touch_phase_place_ = -1;  // its place in the latest touch phase's list
 };
 
 }  // namespace engine

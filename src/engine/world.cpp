@@ -152,9 +152,12 @@ Instance* World::change_kind(Instance& inst, KindId to, bool run_create) {
 
 // ---------------------------------------------------------------- the step
 
+// Taken afresh only when instances came or went since it was taken last.
 const std::vector<Instance*>& World::phase_list() {
+  if (phase_generation_ == live_generation_) return phase_;
   phase_.clear();
   for (auto& i : live_) phase_.push_back(i.get());
+  phase_generation_ = live_generation_;
   return phase_;
 }
 
@@ -177,12 +180,21 @@ void World::step() {
 }
 
 void World::run_timers(const std::vector<Instance*>& list) {
-  for (size_t p = 0; p < list.size(); ++p) list[p]->timer_phase_place_ = static_cast<int>(p);
-  for (int n = 0; n < timer_count; ++n)
+  // The numbers some instance counts down; a number none counts is passed by unless a
+  // handler sets it during the phase.
+  uint32_t counting = 0;
+  for (size_t p = 0; p < list.size(); ++p) {
+    list[p]->timer_phase_place_ = static_cast<int>(p);
+    for (int n = 0; n < timer_count; ++n)
+      counting |= uint32_t(above(list[p]->timer.steps_[n], 0)) << n;
+  }
+  timers_set_in_phase_ = 0;
+  for (int n = 0; n < timer_count; ++n) {
+    timer_phase_number_ = n;
+    if (!((counting | timers_set_in_phase_) & (1u << n))) continue;
     for (Instance* i : list) {
       double& t = i->timer.steps_[n];
       if (!i->alive() || !above(t, 0)) continue;
-      timer_phase_number_ = n;
       timer_phase_place_ = i->timer_phase_place_;
       t -= 1;
       if (at_most(t, 0)) {
@@ -190,11 +202,13 @@ void World::run_timers(const std::vector<Instance*>& list) {
         i->on_timer(n);
       }
     }
+  }
   timer_phase_number_ = timer_phase_place_ = -1;
   for (Instance* i : list) i->timer_phase_place_ = -1;
 }
 
-double World::timer_setting(const Instance& inst, int n, double steps) const {
+double World::timer_setting(const Instance& inst, int n, double steps) {
+  if (timer_phase_number_ >= 0) timers_set_in_phase_ |= 1u << n;
   // An instance made or changed during the phase has no place in it and is not counted.
   const bool still_to_count =
       timer_phase_number_ >= 0 && inst.timer_phase_place_ >= 0 &&
@@ -222,9 +236,10 @@ void World::run_input(const std::vector<Instance*>& list) {
   deliver_key(&KeyStates::held, [](Instance& i, Key k) { i.on_key_held(k); });
   deliver_key(&KeyStates::pressed, [](Instance& i, Key k) { i.on_key_pressed(k); });
   deliver_key(&KeyStates::released, [](Instance& i, Key k) { i.on_key_released(k); });
-  if (!with_pad.any_held() || !without_pad.any_held())
+  const bool none_held = !with_pad.any_held(), none_held_without_pad = !without_pad.any_held();
+  if (none_held || none_held_without_pad)
     deliver([&](Instance& i) {
-      if (!keys_of(i).any_held()) i.on_no_key();
+      if (i.reads_controller() ? none_held_without_pad : none_held) i.on_no_key();
     });
   for (const TouchPoint& p : input_.touch_presses())
     deliver([&](Instance& i) {
@@ -320,36 +335,6 @@ World::Contacts World::run_motion(const std::vector<Instance*>& list) {
 
 namespace {
 
-// The phase's instances of one kind with their boxes, sorted by left edge, so that the
-// instances a box may meet are found by a binary search instead of a walk over all.
-struct SweepList {
-  struct Entry {
-    World::Bounds box;
-    size_t index;
-  };
-  std::vector<Entry> entries;
-  double widest = 0;
-
-  void sort() {
-    std::sort(entries.begin(), entries.end(),
-              [](const Entry& a, const Entry& b) { return a.box.left < b.box.left; });
-    for (const Entry& e : entries) widest = std::max(widest, e.box.right - e.box.left);
-  }
-  // Indices (in phase order) of the entries whose boxes meet `box`.
-  void meeting(const World::Bounds& box, std::vector<size_t>& out) const {
-    out.clear();
-    auto it = std::lower_bound(entries.begin(), entries.end(), box.left - widest,
-                               [](const Entry& e, double left) { return e.box.left < left; });
-    for (; it != entries.end() && it->box.left < box.right; ++it)
-      if (boxes_meet(it->box, box)) out.push_back(it->index);
-    std::sort(out.begin(), out.end());
-  }
-};
-
-}  // namespace
-
-namespace {
-
 // A mover sent back by a solid, with the solid's place in the phase's list.
 struct SentBack {
   const Instance* mover;
@@ -386,58 +371,55 @@ std::vector<SentBack> sent_back_places(const std::vector<Instance*>& list,
 // confirmed against their masks as they stand when the handler is due, so a handler that
 // moves an instance away spares it, and one that moves it into another counts next step.
 void World::run_touches(const std::vector<Instance*>& list, const Contacts& sent_back) {
-  // The kinds and groups some instance has a handler for, each with its place in `targets`.
+  // The kinds and groups some instance has a handler for, each with its place in `targets`,
+  // and the instances with handlers, with their boxes as the phase begins.
   std::vector<KindId> targets;
   std::vector<int> target_of;  // by kind id: the place in `targets`, or -1
   auto place_of = [&](KindId k) { return size_t(k) < target_of.size() ? target_of[size_t(k)] : -1; };
-  for (Instance* i : list)
-    if (const KindInfo* info = def_.kinds.info(i->kind_))
-      for (KindId t : info->touches)
-        if (place_of(t) < 0) {
-          if (size_t(t) >= target_of.size()) target_of.resize(size_t(t) + 1, -1);
-          target_of[size_t(t)] = int(targets.size());
-          targets.push_back(t);
-        }
-  if (targets.empty()) return;
-  // Only the instances that answer a target, or have handlers of their own, need a box; an
-  // instance answers its own kind and its groups.
-  std::vector<std::optional<Bounds>> boxes(list.size());
-  std::vector<SweepList> sweeps(targets.size());
+  struct Handler {
+    size_t place;
+    std::optional<Bounds> box;
+  };
+  std::vector<Handler> handlers;
   for (size_t m = 0; m < list.size(); ++m) {
-    const KindInfo* info = def_.kinds.info(list[m]->kind_);
-    const bool handles = info && !info->touches.empty();
-    auto answers = [&](auto&& with_place) {
-      if (const int p = place_of(list[m]->kind_); p >= 0) with_place(p);
-      if (info)
-        for (KindId g : info->groups)
-          if (const int p = place_of(g); p >= 0) with_place(p);
-    };
-    bool answers_any = false;
-    answers([&](int) { answers_any = true; });
-    if (!handles && !answers_any) continue;
-    boxes[m] = bounds_at(*list[m], list[m]->x, list[m]->y);
-    if (boxes[m]) answers([&](int p) { sweeps[size_t(p)].entries.push_back({*boxes[m], m}); });
+    Instance& i = *list[m];
+    i.touch_phase_place_ = int(m);
+    const KindInfo* info = def_.kinds.info(i.kind_);
+    if (!info || info->touches.empty()) continue;
+    for (KindId t : info->touches)
+      if (place_of(t) < 0) {
+        if (size_t(t) >= target_of.size()) target_of.resize(size_t(t) + 1, -1);
+        target_of[size_t(t)] = int(targets.size());
+        targets.push_back(t);
+      }
+    handlers.push_back({m, bounds_at(i, i.x, i.y)});
   }
-  for (SweepList& sweep : sweeps) sweep.sort();
+  if (targets.empty()) return;
+  std::vector<const TargetSweep*> sweeps;
+  for (KindId t : targets) sweeps.push_back(&touch_sweep(t));
   const std::vector<SentBack> backs = sent_back_places(list, sent_back);
   std::vector<size_t> others;
-  for (size_t n = 0; n < list.size(); ++n) {
+  std::vector<const Instance*> met;
+  for (const auto& [n, box] : handlers) {
     Instance* i = list[n];
     if (!i->alive()) continue;
     const KindInfo* info = def_.kinds.info(i->kind_);
-    if (!info) continue;
     const auto [first_back, end_back] = std::equal_range(
         backs.begin(), backs.end(), SentBack{i, nullptr, 0},
         [](const SentBack& a, const SentBack& b) { return std::less<>()(a.mover, b.mover); });
     for (KindId target : info->touches) {
       others.clear();
-      if (boxes[n]) sweeps[size_t(place_of(target))].meeting(*boxes[n], others);
-      if (first_back != end_back) {
-        for (auto b = first_back; b != end_back; ++b)
-          if (b->place < list.size() && def_.kinds.matches(b->solid->kind_, target)) others.push_back(b->place);
-        std::sort(others.begin(), others.end());
-        others.erase(std::unique(others.begin(), others.end()), others.end());
+      if (box) {
+        const TargetSweep& sweep = *sweeps[size_t(place_of(target))];
+        met.clear();
+        sweep.fixed.meeting(*box, met);
+        sweep.moved.meeting(*box, met);
+        for (const Instance* other : met) others.push_back(size_t(other->touch_phase_place_));
       }
+      for (auto b = first_back; b != end_back; ++b)
+        if (b->place < list.size() && def_.kinds.matches(b->solid->kind_, target)) others.push_back(b->place);
+      std::sort(others.begin(), others.end());
+      if (first_back != end_back) others.erase(std::unique(others.begin(), others.end()), others.end());
       for (size_t m : others) {
         if (!i->alive()) break;
         Instance* other = list[m];
@@ -468,12 +450,25 @@ void World::run_animation(const std::vector<Instance*>& list) {
   }
 }
 
-void World::run_draw(const std::vector<Instance*>& list) {
-  std::vector<Instance*> order;
-  for (Instance* i : list)
-    if (i->alive() && i->visible) order.push_back(i);
-  std::stable_sort(order.begin(), order.end(),
+const std::vector<Instance*>& World::draw_order(const std::vector<Instance*>& list) {
+  auto key_of = [](const Instance& i) { return DrawKey{i.alive() && i.visible, i.depth}; };
+  bool same = draw_generation_ == phase_generation_ && draw_keys_.size() == list.size();
+  for (size_t p = 0; same && p < list.size(); ++p) same = draw_keys_[p] == key_of(*list[p]);
+  if (same) return draw_order_;
+  draw_generation_ = phase_generation_;
+  draw_keys_.clear();
+  draw_order_.clear();
+  for (Instance* i : list) {
+    draw_keys_.push_back(key_of(*i));
+    if (draw_keys_.back().shown) draw_order_.push_back(i);
+  }
+  std::stable_sort(draw_order_.begin(), draw_order_.end(),
                    [](Instance* a, Instance* b) { return a->depth > b->depth; });
+  return draw_order_;
+}
+
+void World::run_draw(const std::vector<Instance*>& list) {
+  const std::vector<Instance*>& order = draw_order(list);
   canvas_.clear_records();
   canvas_.set_screen_layer(false);
   canvas_.set_view(view_x, view_y);

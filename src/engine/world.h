@@ -22,6 +22,7 @@
 #include "engine/slot_file.h"
 #include "engine/sound.h"
 #include "engine/sprite.h"
+#include "engine/touch_sweep.h"
 
 namespace engine {
 
@@ -167,10 +168,14 @@ class World {
   Instance* adopt(std::unique_ptr<Instance> inst, KindId kind, double x, double y);
   // The live instances as a phase begins, in one buffer that each phase of the step refills.
   const std::vector<Instance*>& phase_list();
+  // The live, visible instances of `list` by depth, deepest first, in creation order among
+  // equals; sorted afresh only when instances came or went or a depth or visibility changed.
+  const std::vector<Instance*>& draw_order(const std::vector<Instance*>& list);
   void run_timers(const std::vector<Instance*>& list);
   // What timer n of `inst` is set to for `steps` to pass until it fires: one more when the
-  // running timer phase has still to count it in this step.
-  double timer_setting(const Instance& inst, int n, double steps) const;
+  // running timer phase has still to count it in this step. Notes the number as set in
+  // the running phase, so that the phase does not pass it by.
+  double timer_setting(const Instance& inst, int n, double steps);
   void run_input(const std::vector<Instance*>& list);
   // Movers sent back by a solid in this step, with the solid: they touch although the
   // mover now stands clear of it.
@@ -197,6 +202,8 @@ class World {
   bool stands_fixed(const Instance& inst) const;
   // Finds fixed instances that no longer stand as they were laid in the grid.
   void check_fixed(const CollisionIndex& index) const;
+  // The boxes the touch phase looks through for `target`; see TargetSweep.
+  const TargetSweep& touch_sweep(KindId target);
   void check_all_fixed() const;
   void fixed_moved(const Instance& inst) const;  // throws when checking; else treats its kind as moving
   void forget_taken() const;                     // every kind's instances are taken afresh
@@ -212,11 +219,22 @@ class World {
   std::vector<std::unique_ptr<Instance>> live_;       // creation order
   std::vector<std::unique_ptr<Instance>> graveyard_;  // freed at the end of the step
   std::vector<Instance*> phase_;
+  uint64_t live_generation_ = 0;   // counts the changes to `live_`
+  uint64_t phase_generation_ = 0;  // the generation `phase_` was taken from
+  struct DrawKey {
+    bool shown;
+    double depth;
+    bool operator==(const DrawKey&) const = default;
+  };
+  std::vector<DrawKey> draw_keys_;  // per place in the phase list `draw_order_` was sorted from
+  std::vector<Instance*> draw_order_;
+  uint64_t draw_generation_ = 0;
   struct LiveOfKind {
     bool taken = false, indexed = false;
     uint64_t layout = 0;  // from `layouts_` when `instances` was taken
     std::vector<Instance*> instances;
     CollisionIndex index;
+    TargetSweep sweep;
   };
   mutable std::deque<LiveOfKind> live_of_;  // by kind id (grows without moving the others)
   mutable std::vector<KindId> taken_kinds_;  // the kinds whose `instances` are taken
@@ -231,6 +249,7 @@ class World {
   // The timer number and the place in the phase's list being counted; -1 outside the phase.
   int timer_phase_number_ = -1;
   int timer_phase_place_ = -1;
+  uint32_t timers_set_in_phase_ = 0;  // one bit per timer number set during the timer phase
   std::unique_ptr<PendingChange> pending_;
   bool ended_ = false;
   bool drawn_in_room_ = false;  // the current room has had its first drawn step
@@ -245,7 +264,7 @@ inline Input& Instance::input() const { return world_->input(); }
 inline Random& Instance::random() const { return world_->random(); }
 inline void Instance::destroy() { world_->destroy(*this); }
 inline void Timers::set(int n, double steps) {
-  const World* world = owner_.world_;
+  World* world = owner_.world_;
   steps_[n] = world ? world->timer_setting(owner_, n, steps) : steps;
 }
 

@@ -1,4 +1,5 @@
 // The world's lists of live instances per kind and the collision grids laid over them.
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/world.h"
@@ -10,9 +11,13 @@ void World::forget_taken() const {
   taken_kinds_.clear();
 }
 
-void World::live_changed() { forget_taken(); }
+void World::live_changed() {
+  ++live_generation_;
+  forget_taken();
+}
 
 void World::live_changed(KindId kind) {
+  ++live_generation_;
   for (size_t n = 0; n < taken_kinds_.size();) {
     const KindId k = taken_kinds_[n];
     if (!def_.kinds.matches(kind, k)) {
@@ -70,6 +75,38 @@ const CollisionIndex& World::index_of(KindId kind) const {
 std::optional<uint64_t> World::fixed_layout(KindId kind) const {
   if (kind < 0 || !index_of(kind).moving().empty()) return std::nullopt;
   return live_of_[size_t(kind)].layout;
+}
+
+const TargetSweep& World::touch_sweep(KindId target) {
+  const std::vector<Instance*>& members = live_of(target);
+  TargetSweep& sweep = live_of_[size_t(target)].sweep;
+  const uint64_t layout = live_of_[size_t(target)].layout;
+  const bool stands = std::all_of(sweep.laid.begin(), sweep.laid.end(), [](const CollisionIndex::Laid& laid) {
+    return stamp_of(*laid.instance) == laid.stamp;
+  });
+  if (sweep.layout != layout || !stands) {
+    sweep.layout = layout;
+    sweep.fixed.clear();
+    sweep.laid.clear();
+    sweep.moving.clear();
+    for (size_t n = 0; n < members.size(); ++n) {
+      const Instance& i = *members[n];
+      if (!stands_fixed(i)) {
+        sweep.moving.push_back(int(n));
+        continue;
+      }
+      sweep.laid.push_back({&i, stamp_of(i)});
+      if (const auto box = bounds_at(i, i.x, i.y)) sweep.fixed.entries.push_back({*box, &i});
+    }
+    sweep.fixed.sort();
+  }
+  sweep.moved.clear();
+  for (int n : sweep.moving) {
+    const Instance& i = *members[size_t(n)];
+    if (const auto box = bounds_at(i, i.x, i.y)) sweep.moved.entries.push_back({*box, &i});
+  }
+  sweep.moved.sort();
+  return sweep;
 }
 
 void World::check_fixed(const CollisionIndex& index) const {
