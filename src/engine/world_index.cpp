@@ -81,10 +81,13 @@ const TargetSweep& World::touch_sweep(KindId target) {
   const std::vector<Instance*>& members = live_of(target);
   TargetSweep& sweep = live_of_[size_t(target)].sweep;
   const uint64_t layout = live_of_[size_t(target)].layout;
-  const bool stands = std::all_of(sweep.laid.begin(), sweep.laid.end(), [](const CollisionIndex::Laid& laid) {
-    return stamp_of(*laid.instance) == laid.stamp;
-  });
-  if (sweep.layout != layout || !stands) {
+  // The kept boxes hold while the members are the same (the layout, checked first: a
+  // member that went may be freed) and none of the fixed ones has moved.
+  const bool kept = sweep.layout == layout &&
+                    std::all_of(sweep.laid.begin(), sweep.laid.end(), [](const CollisionIndex::Laid& laid) {
+                      return stamp_of(*laid.instance) == laid.stamp;
+                    });
+  if (!kept) {
     sweep.layout = layout;
     sweep.fixed.clear();
     sweep.laid.clear();
