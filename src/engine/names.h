@@ -17,7 +17,7 @@ struct NameError : std::logic_error {
 enum class UnknownNames { fail, log_once };
 void meet_unknown_names(UnknownNames how);
 
-// Reports `name`, a `what` ("sprite", "sound", "font", "kind") that is not defined.
+// Reports `name`, a `what` ("sprite", "sound", "font", "kind", "room") that is not defined.
 void unknown_name(std::string_view what, std::string_view name);
 
 // Refuses a second definition of `name`: always throws a NameError.

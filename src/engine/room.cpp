@@ -40,13 +40,23 @@ const RoomList::Backdrop& RoomList::backdrop(int index) {
   return *cached;
 }
 
-void RoomList::paint_one_ahead() {
+void RoomList::paint_one_ahead(SpriteBank& sprites) {
   while (!ahead_.empty()) {
     const int index = ahead_.front();
+    if (index >= 0 && index < size()) {
+      if (at(index).background && !backgrounds_[size_t(index)]) {
+        backdrop(index);
+        return;
+      }
+      for (const std::string& name : at(index).paint_ahead) {
+        const SpriteId sprite = sprites.resolve(name);
+        if (sprite != no_sprite && !sprites.painted(sprite)) {
+          sprites.paint_ahead(sprite);
+          return;
+        }
+      }
+    }
     ahead_.erase(ahead_.begin());
-    if (index < 0 || index >= size() || !at(index).background || backgrounds_[size_t(index)]) continue;
-    backdrop(index);
-    return;
   }
 }
 

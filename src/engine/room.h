@@ -10,6 +10,7 @@
 #include "engine/image.h"
 #include "engine/row_runs.h"
 #include "engine/kind.h"
+#include "engine/sprite.h"
 
 namespace engine {
 
@@ -40,6 +41,13 @@ struct RoomDef {
   FrontLayerCutter front_layer;
   double front_layer_depth = 0;
   std::vector<Placed> placed;
+  // Pictures its first steps show that take long to paint (a big wheel, a whole stage):
+  // painted ahead with its backdrop while the player is in a neighbouring room, so that
+  // entering it does not stutter.
+  std::vector<std::string> paint_ahead;
+  // Rooms entered from here that are not its neighbours in the room order (a show's course,
+  // a closing scene): their pictures are painted ahead too.
+  std::vector<std::string> leads_to;
   bool view = false;  // rooms larger than the screen show an 800 by 400 view of it
 
   template <class T>
@@ -65,11 +73,12 @@ class RoomList {
   static constexpr int painted_backgrounds = 4;
   void forget_painted();  // lets go of every painted background (benchmarks of painting)
   // Entering a room names the rooms the player may go to next (unknown indices are
-  // skipped); their backgrounds are painted ahead one a call, so that reaching one of them
-  // does not pay for its painting in its first step. Painting ahead counts as showing, so
-  // the budget keeps what was painted ahead over what was shown longer ago.
+  // skipped); their backgrounds, then their `paint_ahead` pictures, are painted ahead one a
+  // call, so that reaching one of them does not pay for its painting in its first step.
+  // Painting ahead counts as showing, so the budgets keep what was painted ahead over what
+  // was shown longer ago.
   void plan_ahead(std::vector<int> rooms) { ahead_ = std::move(rooms); }
-  void paint_one_ahead();
+  void paint_one_ahead(SpriteBank& sprites);
 
  private:
   void drop_unseen_background();

@@ -100,6 +100,12 @@ const Sprite& SpriteBank::paint_and_get(SpriteId id) {
   });
 }
 
+void SpriteBank::paint_ahead(SpriteId id) {
+  if (!named_bank::valid(entries_.size(), id) || painted(id)) return;
+  paint_and_get(id);
+  entries_[size_t(id)].last_visit = visit_ + 1;
+}
+
 void SpriteBank::forget_painted() {
   for (Entry& e : entries_) e.built.reset();
   painted_bytes_ = 0;

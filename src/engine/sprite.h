@@ -72,6 +72,10 @@ class SpriteBank {
   // A room is entered: first lets go of the sprites unused for longest while the painted
   // ones weigh more than the budget. References to sprites are not kept across this.
   void begin_visit();
+  // Paints the sprite now if it is not painted, as if it were used in the next room visit:
+  // a picture the player is about to see, so the budget keeps it over what was shown here.
+  void paint_ahead(SpriteId id);
+  bool painted(SpriteId id) const { return id >= 0 && size_t(id) < entries_.size() && entries_[size_t(id)].built; }
   void set_budget(size_t bytes) { budget_ = bytes; }
   void forget_painted();  // lets go of every painted sprite (benchmarks of painting)
   size_t painted_bytes() const { return painted_bytes_; }

@@ -494,7 +494,7 @@ void World::run_draw(const std::vector<Instance*>& list) {
   for (Instance* i : order)
     if (i->alive()) i->on_draw_screen(canvas_);
   // The room's own first drawn step paints its pictures; the later ones paint ahead.
-  if (canvas_.rasterize() && drawn_in_room_) def_.rooms.paint_one_ahead();
+  if (canvas_.rasterize() && drawn_in_room_) def_.rooms.paint_one_ahead(def_.sprites);
   drawn_in_room_ = true;
   canvas_.reset_clip();
   draw_notice();
@@ -712,9 +712,11 @@ void World::apply_room_change() {
 
 void World::enter_room(int index) {
   def_.sprites.begin_visit();
-  def_.rooms.plan_ahead({index + 1, index - 1});
-  drawn_in_room_ = false;
   const RoomDef& r = def_.rooms.at(index);
+  std::vector<int> ahead{index + 1, index - 1};
+  for (const std::string& name : r.leads_to) ahead.push_back(def_.rooms.find(name));
+  def_.rooms.plan_ahead(std::move(ahead));
+  drawn_in_room_ = false;
   view_x = view_y = 0;
   auto stored = stored_.find(r.name);
   if (r.kept && stored != stored_.end()) {

@@ -38,6 +38,7 @@
 #include "districts/home/controllers.h"
 #include "districts/park/controllers.h"
 #include "districts/zoo/controllers.h"
+#include "game/paint_ahead.h"
 #include "game/room_order.h"
 
 namespace coinville {
@@ -100,6 +101,7 @@ void define_game(engine::GameDef& def) {
   place_hall_entrances(def);
   define_touch_layer(def);
   define_hero_touches(def);  // last: the hero touches things of every subsystem
+  plan_paint_ahead(def);
   def.new_game = new_game;
   def.icon_sprite = "coin_sprite";
 }

@@ -216,5 +216,27 @@ TEST(WorldRooms, ALoadKeepsTheRunsKeyMappingsTouchKeysAndNotice) {
   EXPECT_TRUE(in.held(Key::left));
 }
 
+// Drawn steps after the room's first paint ahead, one picture a step, the neighbours in the
+// room order and then the rooms this one leads to; steps drawing nothing paint nothing but
+// the room's own backdrop.
+TEST(WorldRooms, DrawnStepsPaintTheNeighboursAndTheRoomsLedToAhead) {
+  engine::GameDef def;
+  define_test_game(def);
+  std::string painted;
+  for (int r = 0; r < def.rooms.size(); ++r) {
+    engine::RoomDef& room = def.rooms.at(r);
+    room.background = [&painted, name = room.name](engine::Image&) { painted += name + " "; };
+  }
+  def.rooms.at(def.rooms.find("first_room")).leads_to = {"arrival_room", "no_such_room"};
+  engine::World world(def, 1);
+  world.canvas().set_rasterize(false);
+  world.start_in("first_room");
+  for (int s = 0; s < 3; ++s) world.step();
+  EXPECT_EQ(painted, "first_room ");
+  world.canvas().set_rasterize(true);
+  for (int s = 0; s < 4; ++s) world.step();
+  EXPECT_EQ(painted, "first_room empty_room arrival_room ");
+}
+
 }  // namespace
 }  // namespace engine_test
