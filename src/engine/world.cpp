@@ -388,23 +388,11 @@ struct SentBack {
 };
 
 // The pairs sent back, sorted by mover, so that a mover's are found by a binary search.
-std::vector<SentBack> sent_back_places(const std::vector<Instance*>& list,
-                                       const std::vector<std::pair<const Instance*, const Instance*>>& sent_back) {
+template <class PlaceOf>
+std::vector<SentBack> sent_back_places(const std::vector<std::pair<const Instance*, const Instance*>>& sent_back,
+                                       PlaceOf place_of) {
   std::vector<SentBack> backs;
-  if (sent_back.empty()) return backs;
-  std::vector<const Instance*> solids;
-  for (const auto& pair : sent_back) solids.push_back(pair.second);
-  std::sort(solids.begin(), solids.end(), std::less<>());
-  solids.erase(std::unique(solids.begin(), solids.end()), solids.end());
-  std::vector<size_t> place(solids.size(), list.size());
-  for (size_t k = 0; k < list.size(); ++k) {
-    const auto it = std::lower_bound(solids.begin(), solids.end(), list[k], std::less<>());
-    if (it != solids.end() && *it == list[k]) place[size_t(it - solids.begin())] = k;
-  }
-  for (const auto& [mover, solid] : sent_back) {
-    const auto it = std::lower_bound(solids.begin(), solids.end(), solid, std::less<>());
-    backs.push_back({mover, solid, place[size_t(it - solids.begin())]});
-  }
+  for (const auto& [mover, solid] : sent_back) backs.push_back({mover, solid, place_of(*solid)});
   std::stable_sort(backs.begin(), backs.end(),
                    [](const SentBack& a, const SentBack& b) { return std::less<>()(a.mover, b.mover); });
   return backs;
@@ -440,7 +428,10 @@ void World::run_touches(const std::vector<Instance*>& list, const Contacts& sent
   if (targets.empty()) return;
   std::vector<const TargetSweep*> sweeps;
   for (KindId t : targets) sweeps.push_back(&touch_sweep(t));
-  const std::vector<SentBack> backs = sent_back_places(list, sent_back);
+  const std::vector<SentBack> backs = sent_back_places(sent_back, [&](const Instance& solid) {
+    const size_t place = size_t(solid.phase_place_);
+    return place < list.size() && list[place] == &solid ? place : list.size();
+  });
   std::vector<size_t> others;
   std::vector<const Instance*> met;
   for (const auto& [n, box] : handlers) {
