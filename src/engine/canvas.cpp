@@ -65,6 +65,7 @@ void Canvas::clear(Color c) {
 
 void Canvas::sprite(const Sprite& s, double frame, double x, double y, double xscale, double yscale,
                     double angle, Color blend, double alpha) {
+  if (draws_nothing()) return;
   int shown = wrapped(whole(frame), s.frame_count());
   if (recording_) record(DrawRecord::Type::sprite, s.name, shown, {}, x, y, blend.to_bgr());
   int a = opacity(blend, alpha);

@@ -43,6 +43,7 @@ class Canvas {
   void set_rasterize(bool on) { rasterize_ = on; }
   bool rasterize() const { return rasterize_; }
   void set_recording(bool on) { recording_ = on; }
+  bool draws_nothing() const { return !rasterize_ && !recording_; }
   std::span<const DrawRecord> records() const { return {records_.data(), recorded_}; }
   void clear_records() { recorded_ = 0; }
 

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/instance.h"
-
 namespace engine {
 namespace {
 
@@ -14,10 +12,6 @@ constexpr double base_cell = 64;
 constexpr double most_cells = 1 << 16;
 
 }  // namespace
-
-BoxStamp stamp_of(const Instance& inst) {
-  return {inst.x, inst.y, inst.xscale, inst.yscale, inst.angle, inst.sprite, inst.mask};
-}
 
 void CollisionIndex::rebuild(const std::vector<Member>& members) {
   moving_.clear();

@@ -7,9 +7,9 @@
 #include <optional>
 #include <vector>
 
-namespace engine {
+#include "engine/instance.h"
 
-class Instance;
+namespace engine {
 
 // A room-position box; right and bottom are exclusive.
 struct Bounds {
@@ -27,7 +27,10 @@ struct BoxStamp {
   int sprite, mask;
   bool operator==(const BoxStamp&) const = default;
 };
-BoxStamp stamp_of(const Instance& inst);
+// Inline: the checks that fixed members still stand as laid ask it of every one each step.
+inline BoxStamp stamp_of(const Instance& inst) {
+  return {inst.x, inst.y, inst.xscale, inst.yscale, inst.angle, inst.sprite, inst.mask};
+}
 
 class CollisionIndex {
  public:

@@ -158,8 +158,8 @@ class Instance {
   KindId kind_ = no_kind;
   bool dead_ = false;
   long order_ = 0;  // creation order within the game
-  int timer_phase_place_ = -1;  // its place in the running timer phase; -1 when outside it
-  int touch_phase_place_ = -1;  // its place in the latest touch phase's list
+  int phase_place_ = -1;  // its place in the phase list it was last taken into; -1 before
+  bool may_time_ = false;  // set with any timer: it may be counting one down
 };
 
 }  // namespace engine

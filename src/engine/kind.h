@@ -30,6 +30,12 @@ KindId kind_id() {
  public:                     \
   static constexpr const char* kind_name = #name;
 
+// The handlers a kind's class gives code of its own, so that the phases of the step pass by
+// the instances that would only run the base class's empty ones.
+struct OwnHandlers {
+  bool step = true, input = true, draw = true, draw_screen = true;
+};
+
 struct KindInfo {
   KindId id = no_kind;
   std::string name;
@@ -41,6 +47,7 @@ struct KindInfo {
   // Its instances keep the box they are made with while they live (no motion, no change of
   // position, picture, mask, scale or angle), so collision queries keep them in a grid.
   bool fixed = false;
+  OwnHandlers own;  // worked out from the class when the kind is added
 
   template <class T>
   KindInfo& touch() {
@@ -61,6 +68,7 @@ class KindRegistry {
     static_assert(std::is_base_of_v<Instance, T> && !std::is_abstract_v<T>);
     KindInfo& k = slot(kind_id<T>(), T::kind_name);
     k.make = [] { return std::unique_ptr<Instance>(std::make_unique<T>()); };
+    k.own = own_handlers<T>();
     return k;
   }
   template <class G>
@@ -82,6 +90,23 @@ class KindRegistry {
   std::vector<const KindInfo*> all() const;
 
  private:
+  // A handler is the class's own unless its pointer is still the one declared by Instance.
+  template <class T, class Base = Instance>
+  static OwnHandlers own_handlers() {
+    auto own = [](auto handler, auto base) { return !std::is_same_v<decltype(handler), decltype(base)>; };
+    return {
+        .step = own(&T::on_step, &Base::on_step),
+        .input = own(&T::on_key_held, &Base::on_key_held) ||
+                 own(&T::on_key_pressed, &Base::on_key_pressed) ||
+                 own(&T::on_key_released, &Base::on_key_released) ||
+                 own(&T::on_no_key, &Base::on_no_key) ||
+                 own(&T::on_controller, &Base::on_controller) ||
+                 own(&T::on_screen_pressed, &Base::on_screen_pressed) ||
+                 own(&T::on_screen_released, &Base::on_screen_released),
+        .draw = own(&T::on_draw, &Base::on_draw),
+        .draw_screen = own(&T::on_draw_screen, &Base::on_draw_screen),
+    };
+  }
   KindInfo& slot(KindId id, const char* name);
   std::vector<std::unique_ptr<KindInfo>> by_id_;  // indexed by id, sparse
   std::unordered_map<std::string, KindId> by_name_;

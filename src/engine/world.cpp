@@ -141,6 +141,7 @@ Instance* World::change_kind(Instance& inst, KindId to, bool run_create) {
   n.xscale = inst.xscale, n.yscale = inst.yscale, n.angle = inst.angle;
   n.alpha = inst.alpha, n.blend = inst.blend;
   std::copy(std::begin(inst.timer.steps_), std::end(inst.timer.steps_), std::begin(n.timer.steps_));
+  n.may_time_ = inst.may_time_;
   inst.dead_ = true;
   graveyard_.push_back(std::move(*it));
   *it = std::move(next);
@@ -156,17 +157,30 @@ Instance* World::change_kind(Instance& inst, KindId to, bool run_create) {
 const std::vector<Instance*>& World::phase_list() {
   if (phase_generation_ == live_generation_) return phase_;
   phase_.clear();
-  for (auto& i : live_) phase_.push_back(i.get());
+  for (auto& i : live_) {
+    i->phase_place_ = int(phase_.size());
+    phase_.push_back(i.get());
+  }
   phase_generation_ = live_generation_;
   return phase_;
+}
+
+const std::vector<Instance*>& World::phase_share(PhaseShare& share, bool (*takes_part)(const KindInfo&)) {
+  const std::vector<Instance*>& list = phase_list();
+  if (share.generation == phase_generation_) return share.instances;
+  share.instances.clear();
+  for (Instance* i : list)
+    if (const KindInfo* info = def_.kinds.info(i->kind_); info && takes_part(*info)) share.instances.push_back(i);
+  share.generation = phase_generation_;
+  return share.instances;
 }
 
 void World::step() {
   check_all_fixed();
   input_.latch();
   run_timers(phase_list());
-  run_input(phase_list());
-  for (Instance* i : phase_list())
+  run_input(phase_share(reading_input_, [](const KindInfo& k) { return k.own.input; }));
+  for (Instance* i : phase_share(stepping_, [](const KindInfo& k) { return k.own.step; }))
     if (i->alive()) i->on_step();
   const Contacts sent_back = run_motion(phase_list());
   run_touches(phase_list(), sent_back);
@@ -181,38 +195,61 @@ void World::step() {
 
 void World::run_timers(const std::vector<Instance*>& list) {
   // The numbers some instance counts down; a number none counts is passed by unless a
-  // handler sets it during the phase.
+  // handler sets it during the phase. Only the instances that may count take part: one that
+  // counts none is passed by until a timer of it is set again.
   uint32_t counting = 0;
-  for (size_t p = 0; p < list.size(); ++p) {
-    list[p]->timer_phase_place_ = static_cast<int>(p);
-    for (int n = 0; n < timer_count; ++n)
-      counting |= uint32_t(above(list[p]->timer.steps_[n], 0)) << n;
+  timed_.clear();
+  for (Instance* i : list) {
+    if (!i->may_time_) continue;
+    uint32_t own = 0;
+    for (int n = 0; n < timer_count; ++n) own |= uint32_t(above(i->timer.steps_[n], 0)) << n;
+    i->may_time_ = own != 0;
+    if (i->may_time_) timed_.push_back(i);
+    counting |= own;
   }
   timers_set_in_phase_ = 0;
+  timed_grew_ = false;
   for (int n = 0; n < timer_count; ++n) {
     timer_phase_number_ = n;
     if (!((counting | timers_set_in_phase_) & (1u << n))) continue;
-    for (Instance* i : list) {
+    for (size_t k = 0; k < timed_.size(); ++k) {
+      Instance* i = timed_[k];
       double& t = i->timer.steps_[n];
       if (!i->alive() || !above(t, 0)) continue;
-      timer_phase_place_ = i->timer_phase_place_;
+      timer_phase_place_ = i->phase_place_;
       t -= 1;
       if (at_most(t, 0)) {
         t = 0;
         i->on_timer(n);
+        if (timed_grew_) {  // an instance joins the phase: the counting goes on after this one
+          gather_timed(list);
+          k = size_t(std::find(timed_.begin(), timed_.end(), i) - timed_.begin());
+        }
       }
     }
   }
   timer_phase_number_ = timer_phase_place_ = -1;
-  for (Instance* i : list) i->timer_phase_place_ = -1;
+}
+
+void World::may_time(Instance& inst) {
+  if (!inst.may_time_ && timer_phase_number_ >= 0 && inst.phase_place_ >= 0) timed_grew_ = true;
+  inst.may_time_ = true;
+}
+
+void World::gather_timed(const std::vector<Instance*>& list) {
+  timed_.clear();
+  for (Instance* i : list)
+    if (i->may_time_) timed_.push_back(i);
+  timed_grew_ = false;
 }
 
 double World::timer_setting(const Instance& inst, int n, double steps) {
-  if (timer_phase_number_ >= 0) timers_set_in_phase_ |= 1u << n;
+  if (timer_phase_number_ < 0) return steps;
+  timers_set_in_phase_ |= 1u << n;
   // An instance made or changed during the phase has no place in it and is not counted.
+  if (inst.phase_place_ < 0) return steps;
   const bool still_to_count =
-      timer_phase_number_ >= 0 && inst.timer_phase_place_ >= 0 &&
-      (n > timer_phase_number_ || (n == timer_phase_number_ && inst.timer_phase_place_ > timer_phase_place_));
+      n > timer_phase_number_ || (n == timer_phase_number_ && inst.phase_place_ > timer_phase_place_);
   return still_to_count && above(steps, 0) ? steps + 1 : steps;
 }
 
@@ -272,11 +309,10 @@ double exact_sin(double deg) { return exact_cos(deg - 90); }
 
 World::Contacts World::run_motion(const std::vector<Instance*>& list) {
   Contacts sent_back;
-  std::vector<Instance*> solids;  // no handler runs in this phase, so they stay the same
-  for (auto& i : live_)
-    if (i->solid) solids.push_back(i.get());
-  std::vector<int> near;
-  std::vector<Instance*> met;
+  // Whether any instance is solid and every solid, found when first needed: no handler runs
+  // in this phase, so they stay the same.
+  std::optional<bool> any_solid;
+  bool solids_taken = false;
   for (Instance* i : list) {
     if (!i->alive()) continue;
     i->xprevious = i->x;
@@ -297,33 +333,42 @@ World::Contacts World::run_motion(const std::vector<Instance*>& list) {
     }
     const bool moved = i->x != i->xprevious || i->y != i->yprevious;
     if (moved && stands_fixed(*i)) fixed_moved(*i);
+    if (!moved) continue;
     const KindInfo* info = def_.kinds.info(i->kind_);
-    if (solids.empty() || !info || info->touches.empty() || !moved) continue;
+    if (!info || info->touches.empty()) continue;
+    if (!any_solid) any_solid = std::any_of(live_.begin(), live_.end(), [](const auto& s) { return s->solid; });
+    if (!*any_solid) continue;
     const size_t before = sent_back.size();
-    // The solids of each handled kind near the mover; solids of two kinds at once are put in
+    // The solids of each handled kind near_ the mover; solids of two kinds at once are put in
     // creation order by a walk over all of them.
-    met.clear();
+    met_.clear();
     int kinds_met = 0;
     if (const auto box = bounds_at(*i, i->x, i->y)) {
       for (KindId k : info->touches) {
         const CollisionIndex& index = index_of(k);
         const std::vector<Instance*>& members = live_of(k);
-        index.candidates(*box, near);
-        const size_t had = met.size();
-        for (int n : near)
-          if (Instance* other = members[size_t(n)]; other != i && other->solid) met.push_back(other);
-        if (met.size() > had) ++kinds_met;
+        index.candidates(*box, near_);
+        const size_t had = met_.size();
+        for (int n : near_)
+          if (Instance* other = members[size_t(n)]; other != i && other->solid) met_.push_back(other);
+        if (met_.size() > had) ++kinds_met;
       }
     }
     if (kinds_met > 1) {
-      met.clear();
-      for (Instance* other : solids) {
+      if (!solids_taken) {
+        solids_.clear();
+        for (auto& s : live_)
+          if (s->solid) solids_.push_back(s.get());
+        solids_taken = true;
+      }
+      met_.clear();
+      for (Instance* other : solids_) {
         bool handled = false;
         for (KindId k : info->touches) handled = handled || def_.kinds.matches(other->kind_, k);
-        if (handled && other != i) met.push_back(other);
+        if (handled && other != i) met_.push_back(other);
       }
     }
-    for (Instance* other : met)
+    for (Instance* other : met_)
       if (overlaps(*i, *other)) sent_back.emplace_back(i, other);
     if (sent_back.size() > before) {
       i->x = i->xprevious;
@@ -343,23 +388,11 @@ struct SentBack {
 };
 
 // The pairs sent back, sorted by mover, so that a mover's are found by a binary search.
-std::vector<SentBack> sent_back_places(const std::vector<Instance*>& list,
-                                       const std::vector<std::pair<const Instance*, const Instance*>>& sent_back) {
+template <class PlaceOf>
+std::vector<SentBack> sent_back_places(const std::vector<std::pair<const Instance*, const Instance*>>& sent_back,
+                                       PlaceOf place_of) {
   std::vector<SentBack> backs;
-  if (sent_back.empty()) return backs;
-  std::vector<const Instance*> solids;
-  for (const auto& pair : sent_back) solids.push_back(pair.second);
-  std::sort(solids.begin(), solids.end(), std::less<>());
-  solids.erase(std::unique(solids.begin(), solids.end()), solids.end());
-  std::vector<size_t> place(solids.size(), list.size());
-  for (size_t k = 0; k < list.size(); ++k) {
-    const auto it = std::lower_bound(solids.begin(), solids.end(), list[k], std::less<>());
-    if (it != solids.end() && *it == list[k]) place[size_t(it - solids.begin())] = k;
-  }
-  for (const auto& [mover, solid] : sent_back) {
-    const auto it = std::lower_bound(solids.begin(), solids.end(), solid, std::less<>());
-    backs.push_back({mover, solid, place[size_t(it - solids.begin())]});
-  }
+  for (const auto& [mover, solid] : sent_back) backs.push_back({mover, solid, place_of(*solid)});
   std::stable_sort(backs.begin(), backs.end(),
                    [](const SentBack& a, const SentBack& b) { return std::less<>()(a.mover, b.mover); });
   return backs;
@@ -381,23 +414,24 @@ void World::run_touches(const std::vector<Instance*>& list, const Contacts& sent
     std::optional<Bounds> box;
   };
   std::vector<Handler> handlers;
-  for (size_t m = 0; m < list.size(); ++m) {
-    Instance& i = *list[m];
-    i.touch_phase_place_ = int(m);
+  for (Instance* touching : phase_share(touching_, [](const KindInfo& k) { return !k.touches.empty(); })) {
+    Instance& i = *touching;
     const KindInfo* info = def_.kinds.info(i.kind_);
-    if (!info || info->touches.empty()) continue;
     for (KindId t : info->touches)
       if (place_of(t) < 0) {
         if (size_t(t) >= target_of.size()) target_of.resize(size_t(t) + 1, -1);
         target_of[size_t(t)] = int(targets.size());
         targets.push_back(t);
       }
-    handlers.push_back({m, bounds_at(i, i.x, i.y)});
+    handlers.push_back({size_t(i.phase_place_), bounds_at(i, i.x, i.y)});
   }
   if (targets.empty()) return;
   std::vector<const TargetSweep*> sweeps;
   for (KindId t : targets) sweeps.push_back(&touch_sweep(t));
-  const std::vector<SentBack> backs = sent_back_places(list, sent_back);
+  const std::vector<SentBack> backs = sent_back_places(sent_back, [&](const Instance& solid) {
+    const size_t place = size_t(solid.phase_place_);
+    return place < list.size() && list[place] == &solid ? place : list.size();
+  });
   std::vector<size_t> others;
   std::vector<const Instance*> met;
   for (const auto& [n, box] : handlers) {
@@ -414,7 +448,7 @@ void World::run_touches(const std::vector<Instance*>& list, const Contacts& sent
         met.clear();
         sweep.fixed.meeting(*box, met);
         sweep.moved.meeting(*box, met);
-        for (const Instance* other : met) others.push_back(size_t(other->touch_phase_place_));
+        for (const Instance* other : met) others.push_back(size_t(other->phase_place_));
       }
       for (auto b = first_back; b != end_back; ++b)
         if (b->place < list.size() && def_.kinds.matches(b->solid->kind_, target)) others.push_back(b->place);
@@ -435,6 +469,8 @@ void World::run_touches(const std::vector<Instance*>& list, const Contacts& sent
 void World::run_animation(const std::vector<Instance*>& list) {
   for (Instance* i : list) {
     if (!i->alive() || i->sprite == no_sprite) continue;
+    // Standing still on the first frame: adding the speed leaves it there, before any wrap.
+    if (i->image_speed == 0 && i->frame == 0 && !std::signbit(i->frame)) continue;
     const int n = def_.sprites.frame_count(i->sprite);
     if (n <= 0) continue;
     i->frame += i->image_speed;
@@ -450,25 +486,32 @@ void World::run_animation(const std::vector<Instance*>& list) {
   }
 }
 
-const std::vector<Instance*>& World::draw_order(const std::vector<Instance*>& list) {
+const World::DrawOrder& World::draw_order(const std::vector<Instance*>& list) {
   auto key_of = [](const Instance& i) { return DrawKey{i.alive() && i.visible, i.depth}; };
   bool same = draw_generation_ == phase_generation_ && draw_keys_.size() == list.size();
   for (size_t p = 0; same && p < list.size(); ++p) same = draw_keys_[p] == key_of(*list[p]);
   if (same) return draw_order_;
   draw_generation_ = phase_generation_;
   draw_keys_.clear();
-  draw_order_.clear();
+  std::vector<Instance*>& all = draw_order_.all;
+  all.clear();
   for (Instance* i : list) {
     draw_keys_.push_back(key_of(*i));
-    if (draw_keys_.back().shown) draw_order_.push_back(i);
+    if (draw_keys_.back().shown) all.push_back(i);
   }
-  std::stable_sort(draw_order_.begin(), draw_order_.end(),
-                   [](Instance* a, Instance* b) { return a->depth > b->depth; });
+  std::stable_sort(all.begin(), all.end(), [](Instance* a, Instance* b) { return a->depth > b->depth; });
+  draw_order_.own_draw.clear();
+  draw_order_.own_draw_screen.clear();
+  for (Instance* i : all) {
+    const KindInfo* info = def_.kinds.info(i->kind_);
+    if (!info || info->own.draw) draw_order_.own_draw.push_back(i);
+    if (!info || info->own.draw_screen) draw_order_.own_draw_screen.push_back(i);
+  }
   return draw_order_;
 }
 
 void World::run_draw(const std::vector<Instance*>& list) {
-  const std::vector<Instance*>& order = draw_order(list);
+  const DrawOrder& order = draw_order(list);
   canvas_.clear_records();
   canvas_.set_screen_layer(false);
   canvas_.set_view(view_x, view_y);
@@ -479,19 +522,26 @@ void World::run_draw(const std::vector<Instance*>& list) {
   } else {
     canvas_.clear(room().clear);
   }
-  const Image* front = room().front_layer ? &def_.rooms.front_layer(room_) : nullptr;
-  if (front && front->width() == 0) front = nullptr;
-  for (Instance* i : order) {
-    if (front && i->depth <= room().front_layer_depth) {
-      canvas_.image(*front, 0, 0);
-      front = nullptr;
+  if (canvas_.draws_nothing()) {
+    // Nothing is painted or recorded: only the kinds that draw with code of their own have
+    // anything to do, as their code may do more than draw.
+    for (Instance* i : order.own_draw)
+      if (i->alive()) i->on_draw(canvas_);
+  } else {
+    const Image* front = room().front_layer ? &def_.rooms.front_layer(room_) : nullptr;
+    if (front && front->width() == 0) front = nullptr;
+    for (Instance* i : order.all) {
+      if (front && i->depth <= room().front_layer_depth) {
+        canvas_.image(*front, 0, 0);
+        front = nullptr;
+      }
+      if (i->alive()) i->on_draw(canvas_);
     }
-    if (i->alive()) i->on_draw(canvas_);
+    if (front) canvas_.image(*front, 0, 0);
   }
-  if (front) canvas_.image(*front, 0, 0);
   canvas_.reset_clip();
   canvas_.set_screen_layer(true);
-  for (Instance* i : order)
+  for (Instance* i : order.own_draw_screen)
     if (i->alive()) i->on_draw_screen(canvas_);
   // The room's own first drawn step paints its pictures; the later ones paint ahead.
   if (canvas_.rasterize() && drawn_in_room_) def_.rooms.paint_one_ahead(def_.sprites);
@@ -643,6 +693,8 @@ void World::visit_vars(Instance& inst, VarVisitor& visit) {
                                                        "timer4", "timer5", "timer6", "timer7",
                                                        "timer8", "timer9", "timer10", "timer11"};
   for (int n = 0; n < timer_count; ++n) visit(timer_names[n], inst.timer.steps_[n]);
+  if (inst.world_) inst.world_->may_time(inst);
+  else inst.may_time_ = true;
   inst.bind(visit);
 }
 

@@ -166,12 +166,28 @@ class World {
   };
 
   Instance* adopt(std::unique_ptr<Instance> inst, KindId kind, double x, double y);
-  // The live instances as a phase begins, in one buffer that each phase of the step refills.
+  // The live instances as a phase begins, in one buffer that each phase of the step refills;
+  // each instance notes its place in it.
   const std::vector<Instance*>& phase_list();
+  // The instances of the phase list whose kind has what a phase needs, in the same order;
+  // taken afresh with the phase list.
+  struct PhaseShare {
+    uint64_t generation = ~uint64_t(0);  // the phase list's generation it was taken from
+    std::vector<Instance*> instances;
+  };
+  const std::vector<Instance*>& phase_share(PhaseShare& share, bool (*takes_part)(const KindInfo&));
   // The live, visible instances of `list` by depth, deepest first, in creation order among
   // equals; sorted afresh only when instances came or went or a depth or visibility changed.
-  const std::vector<Instance*>& draw_order(const std::vector<Instance*>& list);
+  struct DrawOrder {
+    std::vector<Instance*> all;
+    std::vector<Instance*> own_draw, own_draw_screen;  // those whose kind draws with code of its own
+  };
+  const DrawOrder& draw_order(const std::vector<Instance*>& list);
   void run_timers(const std::vector<Instance*>& list);
+  // A timer of `inst` may have been set: the timer phase counts it from now on.
+  void may_time(Instance& inst);
+  // The instances of `list` that may count a timer down, in its order.
+  void gather_timed(const std::vector<Instance*>& list);
   // What timer n of `inst` is set to for `steps` to pass until it fires: one more when the
   // running timer phase has still to count it in this step. Notes the number as set in
   // the running phase, so that the phase does not pass it by.
@@ -227,7 +243,10 @@ class World {
     bool operator==(const DrawKey&) const = default;
   };
   std::vector<DrawKey> draw_keys_;  // per place in the phase list `draw_order_` was sorted from
-  std::vector<Instance*> draw_order_;
+  DrawOrder draw_order_;
+  PhaseShare reading_input_, stepping_, touching_;
+  std::vector<Instance*> timed_;  // the instances the running timer phase counts
+  bool timed_grew_ = false;       // an instance of the phase not in `timed_` had a timer set
   uint64_t draw_generation_ = 0;
   struct LiveOfKind {
     bool taken = false, indexed = false;
@@ -246,6 +265,9 @@ class World {
   int64_t steps_ = 0;
   InstanceId next_id_ = 100001;
   long next_order_ = 0;
+  // Scratch lists of the motion phase, kept for their storage.
+  std::vector<Instance*> solids_, met_;
+  std::vector<int> near_;
   // The timer number and the place in the phase's list being counted; -1 outside the phase.
   int timer_phase_number_ = -1;
   int timer_phase_place_ = -1;
@@ -265,7 +287,13 @@ inline Random& Instance::random() const { return world_->random(); }
 inline void Instance::destroy() { world_->destroy(*this); }
 inline void Timers::set(int n, double steps) {
   World* world = owner_.world_;
-  steps_[n] = world ? world->timer_setting(owner_, n, steps) : steps;
+  if (!world) {
+    steps_[n] = steps;
+    owner_.may_time_ = true;
+    return;
+  }
+  steps_[n] = world->timer_setting(owner_, n, steps);
+  world->may_time(owner_);
 }
 
 template <class T>

@@ -91,6 +91,29 @@ TEST(WorldDraw, LargerDepthFirstEqualDepthsInCreationOrderThenTheScreenLayer) {
   EXPECT_EQ(drawn_x, (std::vector<double>{0, 80, 40, 60, 100, 20}));
 }
 
+// With nothing painted or recorded, the draw handlers of the kinds' own code still run by
+// depth, as game code may do more than draw in them; a depth changed meanwhile counts.
+TEST(WorldDraw, OwnDrawHandlersRunByDepthWhenTheCanvasDrawsNothing) {
+  TestGame game;
+  game.world.canvas().set_recording(false);
+  probe_object& near = *game.probe("near");
+  near.depth = -1;
+  game.world.create<wall_object>(0, 0)->depth = 3;
+  game.probe("far")->depth = 5;
+  auto drawing = [&] {
+    probe_log().clear();
+    game.run();
+    Log drawn;
+    for (const std::string& e : game.events())
+      if (e.find(":draw") != std::string::npos) drawn.push_back(e);
+    return drawn;
+  };
+  EXPECT_EQ(drawing(), (Log{"far:draw", "near:draw", "far:draw screen", "near:draw screen"}));
+  near.depth = 10;
+  EXPECT_EQ(drawing(), (Log{"near:draw", "far:draw", "near:draw screen", "far:draw screen"}));
+  EXPECT_TRUE(game.world.canvas().records().empty());
+}
+
 // A notice is drawn over everything the room drew, where no view moves it, for exactly its
 // steps, through room changes; it is no part of the saved game, and a newer one replaces it.
 TEST(WorldNotice, ShowsForItsStepsOverTheRoomAndOutsideTheSavedGame) {

@@ -31,6 +31,17 @@ TEST(WorldStep, PhasesRunInOrder) {
                                    "a:draw screen"}));
 }
 
+// The step passes by the handlers a kind's class leaves to Instance; those a class takes
+// from a base class of the game's own count as its own.
+TEST(WorldStep, AKindHasTheHandlersOfItsClassAndItsOwnBases) {
+  TestGame game;
+  auto own = [&](engine::KindId k) { return game.def.kinds.info(k)->own; };
+  const engine::OwnHandlers wall = own(engine::kind_id<wall_object>());
+  const engine::OwnHandlers keeper = own(engine::kind_id<keeper_object>());
+  EXPECT_FALSE(wall.step || wall.input || wall.draw || wall.draw_screen);
+  EXPECT_TRUE(keeper.step && keeper.input && keeper.draw && keeper.draw_screen);
+}
+
 // The busy probe "a", with Left pressed too, makes a probe "child" when it receives
 // `trigger`. The child takes part from the next phase on.
 TEST(WorldStep, AnInstanceMadeDuringAPhaseTakesPartFromTheNextPhase) {

@@ -27,6 +27,19 @@ std::function<void(probe_object&, const std::string&)> on_event_set(const std::s
   };
 }
 
+// Writes a variable by its name, as a script or a loaded game does: straight into the value.
+void write_by_name(engine::Instance& inst, const std::string& name, double value) {
+  struct Writer : engine::VarVisitor {
+    const std::string& name;
+    double value;
+    Writer(const std::string& n, double v) : name(n), value(v) {}
+    void var(const char* n, double& v) override {
+      if (name == n) v = value;
+    }
+  } writer(name, value);
+  engine::World::visit_vars(inst, writer);
+}
+
 // A timer set to n steps fires n steps after the step it was set in, whichever handler sets
 // it: the timer phase does not count it early for being still to come in that phase.
 TEST(WorldTimers, ATimerFiresTheStatedStepsAfterItWasSet) {
@@ -49,6 +62,14 @@ TEST(WorldTimers, ATimerFiresTheStatedStepsAfterItWasSet) {
          a.react = on_event_set("timer 2", b, 2, 3);
        },
        {{"a:timer 2", {1}}, {"b:timer 2", {4}}}},
+      {"written by name, the same-numbered timer of a later instance is counted at once",
+       [](probe_object& a, probe_object& b) {
+         a.timer[2] = 1;
+         a.react = [&b](probe_object&, const std::string& e) {
+           if (e == "timer 2") write_by_name(b, "timer2", 3);
+         };
+       },
+       {{"a:timer 2", {1}}, {"b:timer 2", {3}}}},
       {"the same-numbered timer of an earlier instance",
        [](probe_object& a, probe_object& b) {
          b.timer[2] = 1;
